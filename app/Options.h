@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The command line of horde-rise.
+struct Options {
+    bool headless = false;
+    bool validate = false;
+    bool autoplay = false;
+    int frames = -1;               // -1: until the window closes (or the bot's levels are done)
+    int levels = -1;               // with --autoplay: stop after this many level results
+    std::optional<int> level;      // build this level number (debug level)
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string eventsFile;
+    std::string screenshot;
+    std::string assetsDir;
+    std::string recordFile;
+    std::string replayFile;
+    int width = 540;
+    int height = 960;
+};
+
+// Parses argv; on a bad argument returns nothing and fills error.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* Usage();

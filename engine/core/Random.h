@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+// Seedable random numbers. The headless platform seeds the global generator from --seed so
+// that a run repeats exactly; the desktop seeds it from the clock.
+class Random {
+public:
+    explicit Random(uint64_t seed = 0x9E3779B97F4A7C15ull);
+    void Seed(uint64_t seed);
+    uint32_t NextU32();
+    float Value();                       // in [0, 1]
+    float Range(float min, float max);   // both ends included
+    int Range(int min, int max);         // upper end excluded; min when max <= min
+    glm::vec3 InsideUnitSphere();
+
+    static Random& Global();
+
+private:
+    uint64_t state_[2];
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Component::Component() = default;
+
+Component::~Component() { HandleTable::Release(handle_); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled || destroyed_) return;
+    enabled_ = enabled;
+    if (!object_ || object_->scene().building() || !object_->activeInHierarchy()) return;
+    if (enabled) object_->scene().NotifyEnabled(*this);
+    else object_->scene().NotifyDisabled(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
+
+void Component::StartRoutine(Routine routine) { object_->scene().AddRoutine(*this, std::move(routine)); }
+
+void Component::StopAllRoutines() { object_->scene().StopRoutines(*this); }
+
+void Component::Update() { unusedHooks_ |= kUpdate; }
+void Component::LateUpdate() { unusedHooks_ |= kLateUpdate; }
+void Component::FixedUpdate() { unusedHooks_ |= kFixedUpdate; }
+void Component::OnTriggerEnter(Collider&) {}
+void Component::OnTriggerStay(Collider&) {}
+void Component::OnTriggerExit(Collider&) {}
+
+}  // namespace engine

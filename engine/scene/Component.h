@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+class Collider;
+class SceneObject;
+class Scene;
+
+// A behaviour on a scene object. The scene calls the lifecycle hooks:
+//   Awake        once, when the object is first active after being built
+//   OnEnable     each time the component becomes active and enabled
+//   Start        once, before the first Update
+//   Update       every frame;  LateUpdate after every frame's updates
+//   FixedUpdate  every physics step, before the step
+//   OnDisable    each time it stops being active and enabled
+//   OnDestroy    when destroyed (only if it had awoken)
+// Inactive objects and disabled components get no per-frame or physics calls.
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& object() const { return *object_; }
+    Handle handle() const { return handle_; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the routine up to its first co_await now; it is stopped when this component is
+    // destroyed or its object becomes inactive.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    // Trigger contacts, delivered after each physics step (see engine/physics).
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+
+    // Hooks a type does not override are dropped from dispatch after their first call.
+    enum Hook : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+
+    SceneObject* object_ = nullptr;
+    Handle handle_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool destroyed_ = false;
+    uint8_t unusedHooks_ = 0;
+    uint32_t routineCount_ = 0;
+};
+
+}  // namespace engine
+
+#include "engine/scene/SceneObject.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}

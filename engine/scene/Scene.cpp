@@ -1,0 +1,271 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+Scene* gCurrent = nullptr;
+}
+
+Scene::Scene() {
+    if (!gCurrent) gCurrent = this;
+}
+
+Scene::~Scene() {
+    for (auto& entry : routines_)
+        if (entry.handle) entry.handle.destroy();
+    routines_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Scene& Scene::Current() { return *gCurrent; }
+bool Scene::HasCurrent() { return gCurrent != nullptr; }
+void Scene::SetCurrent(Scene* scene) { gCurrent = scene; }
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
+    SceneObject& o = *objects_.back();
+    o.parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(&o);
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        roots_.push_back(&o);
+    }
+    return o;
+}
+
+void Scene::OnAttached(Component& c) {
+    components_.push_back(&c);
+    updateList_.push_back(&c);
+    lateUpdateList_.push_back(&c);
+    fixedUpdateList_.push_back(&c);
+    pendingStart_.push_back(&c);
+    if (building() || !c.object_->activeInHierarchy_) return;
+    c.awoken_ = true;
+    c.Awake();
+    if (c.enabled_ && !c.destroyed_ && c.object_->activeInHierarchy_) NotifyEnabled(c);
+}
+
+void Scene::NotifyEnabled(Component& c) {
+    if (c.enabledNotified_) return;
+    c.enabledNotified_ = true;
+    c.OnEnable();
+}
+
+void Scene::NotifyDisabled(Component& c) {
+    if (!c.enabledNotified_) return;
+    c.enabledNotified_ = false;
+    c.OnDisable();
+}
+
+void Scene::BeginBuild() { ++buildDepth_; }
+
+void Scene::EndBuild(SceneObject& root) {
+    if (--buildDepth_ == 0) ActivateTree(root);
+}
+
+void Scene::ActivateTree(SceneObject& root) {
+    std::vector<SceneObject*> order;
+    root.Walk(false, [&](const SceneObject& o) {
+        order.push_back(const_cast<SceneObject*>(&o));
+        return true;
+    });
+    for (SceneObject* o : order) {
+        for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) {
+            Component& c = *o->components_[i];
+            if (c.destroyed_) continue;
+            if (!c.awoken_) {
+                c.awoken_ = true;
+                c.Awake();
+            }
+            if (c.enabled_ && !c.destroyed_ && o->activeInHierarchy_) NotifyEnabled(c);
+        }
+    }
+}
+
+void Scene::Destroy(SceneObject& object) {
+    if (object.destroyed_) return;
+    DestroyTree(object);
+}
+
+void Scene::DestroyTree(SceneObject& object) {
+    std::vector<SceneObject*> order;
+    object.Walk(true, [&](const SceneObject& o) {
+        order.push_back(const_cast<SceneObject*>(&o));
+        return true;
+    });
+    // Everything below stops at once: flags first, so that hooks see the whole tree gone.
+    for (SceneObject* o : order) {
+        o->destroyed_ = true;
+        o->activeInHierarchy_ = false;
+    }
+    for (SceneObject* o : order) {
+        for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(*o->components_[i]);
+        HandleTable::Release(o->handle_);
+    }
+    anyDestroyed_ = true;
+}
+
+void Scene::Destroy(Component& component) {
+    if (component.destroyed_) return;
+    DestroyComponentNow(component);
+    anyDestroyed_ = true;
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+    if (c.destroyed_) return;
+    StopRoutines(c);
+    NotifyDisabled(c);
+    c.destroyed_ = true;
+    HandleTable::Release(c.handle_);
+    if (c.awoken_) c.OnDestroy();
+}
+
+void Scene::AddRoutine(Component& owner, Routine routine) {
+    Routine::HandleType h = routine.Release();
+    if (!h) return;
+    // A routine cannot start on a destroyed component or an inactive object.
+    if (owner.destroyed_ || !owner.object_->activeInHierarchy_) {
+        h.destroy();
+        return;
+    }
+    routines_.push_back(RoutineEntry{h, &owner});
+    ++owner.routineCount_;
+    ResumeIfDue(routines_.size() - 1);
+}
+
+void Scene::StopRoutines(Component& owner) {
+    if (owner.routineCount_ == 0) return;
+    for (auto& entry : routines_)
+        if (entry.owner == &owner && !entry.stopped) {
+            entry.stopped = true;
+            --owner.routineCount_;
+        }
+}
+
+void Scene::ResumeIfDue(size_t entryIndex) {
+    if (routines_[entryIndex].stopped) return;
+    Routine::HandleType h = routines_[entryIndex].handle;
+    while (h.promise().wake == Routine::Wake::Child && h.promise().child) h = h.promise().child;
+    auto& p = h.promise();
+    bool due = false;
+    switch (p.wake) {
+        case Routine::Wake::Ready: due = true; break;
+        case Routine::Wake::Frame: due = Time::frameCount() >= p.wakeFrame; break;
+        case Routine::Wake::ScaledTime: due = Time::time() >= p.wakeTime - 1e-9; break;
+        case Routine::Wake::UnscaledTime: due = Time::unscaledTime() >= p.wakeTime - 1e-9; break;
+        case Routine::Wake::Until: due = (*p.until)(); break;
+        case Routine::Wake::Child: due = false; break;
+    }
+    if (!due) return;
+    p.wake = Routine::Wake::Ready;
+    ++runningRoutines_;
+    h.resume();
+    --runningRoutines_;
+    RoutineEntry& entry = routines_[entryIndex];  // the list may have grown during the resume
+    if (!entry.stopped && entry.handle.done()) {
+        entry.stopped = true;
+        --entry.owner->routineCount_;
+    }
+}
+
+void Scene::RunRoutines() {
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) ResumeIfDue(i);
+    // Finished and stopped routines are freed here, never while one of them is running.
+    if (runningRoutines_ == 0) {
+        std::erase_if(routines_, [](RoutineEntry& e) {
+            if (!e.stopped) return false;
+            e.handle.destroy();
+            return true;
+        });
+    }
+}
+
+void Scene::DispatchHook(std::vector<Component*>& list, uint8_t hook) {
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_ ||
+            (c->unusedHooks_ & hook))
+            continue;
+        switch (hook) {
+            case Component::kUpdate: c->Update(); break;
+            case Component::kLateUpdate: c->LateUpdate(); break;
+            case Component::kFixedUpdate: c->FixedUpdate(); break;
+        }
+        if (c->unusedHooks_ & hook) hooksDropped_ = true;
+    }
+}
+
+void Scene::DispatchFixedUpdate() {
+    RunPendingStarts();
+    Time::SetInFixedStep(true);
+    DispatchHook(fixedUpdateList_, Component::kFixedUpdate);
+    Time::SetInFixedStep(false);
+}
+
+void Scene::DispatchUpdate() {
+    RunPendingStarts();
+    DispatchHook(updateList_, Component::kUpdate);
+}
+
+// Start comes before a component's first FixedUpdate or Update, whichever is first.
+void Scene::RunPendingStarts() {
+    const size_t count = pendingStart_.size();
+    bool anyStarted = false;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = pendingStart_[i];
+        if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        anyStarted = true;
+        c->Start();
+    }
+    if (anyStarted)
+        std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+}
+
+void Scene::DispatchLateUpdate() { DispatchHook(lateUpdateList_, Component::kLateUpdate); }
+
+void Scene::Detach(SceneObject& object) {
+    auto& list = object.parent_ ? object.parent_->children_ : roots_;
+    std::erase(list, &object);
+}
+
+void Scene::EndFrame() {
+    if (hooksDropped_) {
+        hooksDropped_ = false;
+        std::erase_if(updateList_, [](Component* c) { return c->unusedHooks_ & Component::kUpdate; });
+        std::erase_if(lateUpdateList_, [](Component* c) { return c->unusedHooks_ & Component::kLateUpdate; });
+        std::erase_if(fixedUpdateList_, [](Component* c) { return c->unusedHooks_ & Component::kFixedUpdate; });
+    }
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    if (runningRoutines_ == 0) {
+        std::erase_if(routines_, [](RoutineEntry& e) {
+            if (!e.stopped) return false;
+            e.handle.destroy();
+            return true;
+        });
+    }
+    auto gone = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(updateList_, gone);
+    std::erase_if(lateUpdateList_, gone);
+    std::erase_if(fixedUpdateList_, gone);
+    std::erase_if(pendingStart_, gone);
+    // Unlink destroyed objects from live parents first, then free them.
+    for (auto& o : objects_) {
+        if (o->destroyed_) {
+            if (!o->parent_ || !o->parent_->destroyed_) Detach(*o);
+        } else {
+            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+        }
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+}
+
+}  // namespace engine

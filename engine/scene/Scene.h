@@ -1,0 +1,102 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+// Owns every scene object and runs the per-object phases of the frame loop. Structural changes
+// made while a phase iterates (new objects, destroys) are safe: new components join the
+// dispatch lists and get Start in the next update phase; destroyed ones stop at once and are
+// freed in EndFrame.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene the frame loop runs; set by the loop and by tests.
+    static Scene& Current();
+    static bool HasCurrent();
+    static void SetCurrent(Scene* scene);
+
+    // A new active object at the root, or under parent (local pose at the origin).
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    const std::vector<SceneObject*>& roots() const { return roots_; }
+
+    // While building a tree (a template), lifecycle hooks wait; EndBuild runs Awake and OnEnable
+    // for the active part of root's tree in hierarchy order.
+    void BeginBuild();
+    void EndBuild(SceneObject& root);
+    bool building() const { return buildDepth_ > 0; }
+
+    // Deferred destroy: stops at once (OnDisable, OnDestroy, handles turn none), freed in EndFrame.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+
+    // The first component of type T in the scene's active objects, in hierarchy order.
+    template <class T>
+    T* FindFirst(bool includeInactive = false) const {
+        for (SceneObject* root : roots_)
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+
+    // Frame phases, called by the frame loop in this order.
+    void DispatchFixedUpdate();
+    void DispatchUpdate();     // pending Starts first, then Update in creation order
+    void RunRoutines();
+    void DispatchLateUpdate();
+    void EndFrame();           // frees what was destroyed this frame
+
+    size_t ObjectCount() const { return objects_.size(); }
+    size_t ComponentCount() const { return components_.size(); }
+    size_t RoutineCount() const { return routines_.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    struct RoutineEntry {
+        Routine::HandleType handle;
+        Component* owner;
+        bool stopped = false;
+    };
+
+    void OnAttached(Component& c);
+    void ActivateTree(SceneObject& root);
+    void NotifyEnabled(Component& c);
+    void NotifyDisabled(Component& c);
+    void AddRoutine(Component& owner, Routine routine);
+    void StopRoutines(Component& owner);
+    void DestroyTree(SceneObject& object);
+    void DestroyComponentNow(Component& c);
+    void ResumeIfDue(size_t entryIndex);
+    void RunPendingStarts();
+    void DispatchHook(std::vector<Component*>& list, uint8_t hook);
+    void Detach(SceneObject& object);
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<SceneObject*> roots_;
+    std::vector<Component*> components_;       // creation order
+    std::vector<Component*> updateList_;       // creation order, less those without the hook
+    std::vector<Component*> lateUpdateList_;
+    std::vector<Component*> fixedUpdateList_;
+    std::vector<Component*> pendingStart_;
+    std::vector<RoutineEntry> routines_;
+    bool anyDestroyed_ = false;
+    bool hooksDropped_ = false;
+    int buildDepth_ = 0;
+    int runningRoutines_ = 0;
+};
+
+// Shorthands for the current scene.
+inline void Destroy(SceneObject& object) { object.scene().Destroy(object); }
+inline void Destroy(Component& component) { component.object().scene().Destroy(component); }
+
+}  // namespace engine

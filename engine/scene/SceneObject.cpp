@@ -1,0 +1,216 @@
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), handle_(HandleTable::Acquire()), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() { HandleTable::Release(handle_); }
+
+bool SceneObject::IsGone(const Component& c) { return c.destroyed_; }
+
+bool SceneObject::Counts(const Component& c, bool includeInactive) const {
+    return !c.destroyed_ && (includeInactive || c.enabled_);
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.object_ = this;
+    c.handle_ = HandleTable::Acquire();
+    components_.push_back(std::move(component));
+    scene_->OnAttached(c);
+    return c;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    activeSelf_ = active;
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+// Recomputes activeInHierarchy below this object first, so that hooks see the final flags,
+// then delivers the hooks of each change in hierarchy order.
+void SceneObject::RefreshActive(bool parentActive) {
+    std::vector<SceneObject*> changed;
+    CollectActiveChanges(parentActive, changed);
+    for (SceneObject* o : changed) {
+        if (o->activeInHierarchy_) {
+            if (scene_->building()) continue;
+            for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) {
+                Component& c = *o->components_[i];
+                if (c.destroyed_) continue;
+                if (!c.awoken_) {
+                    c.awoken_ = true;
+                    c.Awake();
+                }
+                if (o->activeInHierarchy_ && c.enabled_ && !c.destroyed_) scene_->NotifyEnabled(c);
+            }
+        } else {
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                Component& c = *o->components_[i];
+                scene_->StopRoutines(c);
+                scene_->NotifyDisabled(c);
+            }
+        }
+    }
+}
+
+void SceneObject::CollectActiveChanges(bool parentActive, std::vector<SceneObject*>& changed) {
+    const bool now = parentActive && activeSelf_ && !destroyed_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    changed.push_back(this);
+    for (SceneObject* child : children_) child->CollectActiveChanges(now, changed);
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
+    if (parent == parent_ || parent == this) return;
+    for (SceneObject* p = parent; p; p = p->parent_)
+        if (p == this) return;  // refusing to make an object its own ancestor
+    const glm::vec3 worldPos = position();
+    const glm::quat worldRot = rotation();
+    const glm::vec3 worldScale = lossyScale();
+    scene_->Detach(*this);
+    parent_ = parent;
+    if (parent) parent->children_.push_back(this);
+    else scene_->roots_.push_back(this);
+    if (keepWorldPose) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const glm::vec3 ps = parent ? parent->lossyScale() : glm::vec3(1.f);
+        SetLocalScale(worldScale / glm::max(ps, glm::vec3(1e-6f)));
+    } else {
+        MarkWorldDirty();
+    }
+    RefreshActive(parent ? parent->activeInHierarchy_ : true);
+}
+
+int SceneObject::SiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+    for (SceneObject* child : children_)
+        if (!child->destroyed_ && child->name_ == name) return child;
+    return nullptr;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) {
+    SceneObject* current = this;
+    while (current && !path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (part == "..") current = current->parent_;
+        else if (!part.empty() && part != ".") current = current->FindChild(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return current;
+}
+
+std::string SceneObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+void SceneObject::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (SceneObject* child : children_) child->MarkWorldDirty();
+}
+
+void SceneObject::SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    worldDirty_ = false;  // force the walk: children may be clean
+    MarkWorldDirty();
+}
+
+void SceneObject::SetLocalRotation(const glm::quat& r) {
+    localRotation_ = glm::normalize(r);
+    worldDirty_ = false;
+    MarkWorldDirty();
+}
+
+void SceneObject::SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    worldDirty_ = false;
+    MarkWorldDirty();
+}
+
+// Euler angles in degrees, applied as z, then x, then y (roll, pitch, yaw).
+void SceneObject::SetLocalEulerAngles(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    SetLocalRotation(glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                     glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
+}
+
+glm::vec3 SceneObject::localEulerAngles() const {
+    const glm::mat3 m = glm::mat3_cast(localRotation_);
+    // Inverse of R = Ry * Rx * Rz.
+    const float x = std::asin(glm::clamp(-m[2][1], -1.f, 1.f));
+    float y, z;
+    if (std::abs(m[2][1]) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.f;
+    }
+    return glm::degrees(glm::vec3(x, y, z));
+}
+
+const glm::mat4& SceneObject::localToWorld() const {
+    if (worldDirty_) {
+        glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.f), localScale_);
+        if (parent_) {
+            localToWorld_ = parent_->localToWorld() * local;
+            worldRotation_ = parent_->rotation() * localRotation_;
+        } else {
+            localToWorld_ = local;
+            worldRotation_ = localRotation_;
+        }
+        worldDirty_ = false;
+    }
+    return localToWorld_;
+}
+
+glm::mat4 SceneObject::worldToLocal() const { return glm::inverse(localToWorld()); }
+
+glm::vec3 SceneObject::position() const { return glm::vec3(localToWorld()[3]); }
+
+glm::quat SceneObject::rotation() const {
+    localToWorld();
+    return worldRotation_;
+}
+
+glm::vec3 SceneObject::lossyScale() const {
+    const glm::mat4& m = localToWorld();
+    return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
+}
+
+void SceneObject::SetPosition(const glm::vec3& p) {
+    SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.f)) : p);
+}
+
+void SceneObject::SetRotation(const glm::quat& r) {
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * r : r);
+}
+
+glm::vec3 SceneObject::TransformPoint(const glm::vec3& p) const { return glm::vec3(localToWorld() * glm::vec4(p, 1.f)); }
+glm::vec3 SceneObject::InverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(worldToLocal() * glm::vec4(p, 1.f));
+}
+glm::vec3 SceneObject::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+glm::vec3 SceneObject::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 SceneObject::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 SceneObject::up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+}  // namespace engine

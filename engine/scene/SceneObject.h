@@ -1,0 +1,175 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+// A node of the scene: name, layer, own active flag, transform and ordered components.
+// Create objects through Scene::CreateObject; they are owned by the scene.
+class SceneObject {
+public:
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    Handle handle() const { return handle_; }
+    Scene& scene() const { return *scene_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    bool destroyed() const { return destroyed_; }
+
+    // Active flags. Activation changes run OnEnable/OnDisable below this object at once.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Hierarchy.
+    SceneObject* parent() const { return parent_; }
+    const std::vector<SceneObject*>& children() const { return children_; }
+    void SetParent(SceneObject* parent, bool keepWorldPose = true);
+    int SiblingIndex() const;
+    SceneObject* FindChild(std::string_view name) const;
+    // A path of child names below this object, "Body/Head"; "" or "." is the object itself.
+    SceneObject* Find(std::string_view path);
+    // The path of names from root to this object, for messages.
+    std::string Path() const;
+
+    // Transform: local values are stored; world values are derived and cached.
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(const glm::vec3& p);
+    void SetLocalRotation(const glm::quat& r);
+    void SetLocalScale(const glm::vec3& s);
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 localEulerAngles() const;
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 lossyScale() const;
+    void SetPosition(const glm::vec3& p);
+    void SetRotation(const glm::quat& r);
+    const glm::mat4& localToWorld() const;
+    glm::mat4 worldToLocal() const;
+    glm::vec3 TransformPoint(const glm::vec3& p) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+    glm::vec3 TransformDirection(const glm::vec3& d) const;
+    glm::vec3 forward() const;  // +z
+    glm::vec3 right() const;    // +x
+    glm::vec3 up() const;       // +y
+
+    // Components, in the order they were added.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    Component& AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Look-ups "on its own object".
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+    }
+
+    // Look-ups "below": depth first, parents before children, siblings in order, components in
+    // their order; active objects and enabled components only unless includeInactive.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        Walk(includeInactive, [&](const SceneObject& o) {
+            for (const auto& c : o.components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && o.Counts(*c, includeInactive)) {
+                    found = t;
+                    return false;
+                }
+            return true;
+        });
+        return found;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        Walk(includeInactive, [&](const SceneObject& o) {
+            for (const auto& c : o.components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && o.Counts(*c, includeInactive)) out.push_back(t);
+            return true;
+        });
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        GetComponentsInChildren(out, includeInactive);
+        return out;
+    }
+    // This object and its parents, nearest first.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+private:
+    friend class Scene;
+    SceneObject(Scene& scene, std::string name);
+
+    Component& Attach(std::unique_ptr<Component> component);
+    static bool IsGone(const Component& c);
+    bool Counts(const Component& c, bool includeInactive) const;
+    // Visits this object and its descendants in hierarchy order until visit returns false.
+    template <class Visit>
+    bool Walk(bool includeInactive, Visit&& visit) const {
+        if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return true;
+        if (!visit(*this)) return false;
+        for (const SceneObject* child : children_)
+            if (!child->Walk(includeInactive, visit)) return false;
+        return true;
+    }
+    void MarkWorldDirty();
+    void RefreshActive(bool parentActive);
+    void CollectActiveChanges(bool parentActive, std::vector<SceneObject*>& changed);
+
+    Scene* scene_;
+    Handle handle_;
+    std::string name_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+
+    glm::vec3 localPosition_{0.f};
+    glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 localScale_{1.f};
+    mutable glm::mat4 localToWorld_{1.f};
+    mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable bool worldDirty_ = true;
+};
+
+}  // namespace engine

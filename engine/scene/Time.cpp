@@ -1,0 +1,67 @@
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+struct State {
+    float delta = 0.f;
+    float unscaledDelta = 0.f;
+    float scale = 1.f;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    uint64_t frame = 0;
+    double fixedAccumulator = 0.0;
+    bool inFixedStep = false;
+    int targetFrameRate = -1;
+    int vSyncCount = 1;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+float Time::deltaTime() { return state().inFixedStep ? kFixedDeltaTime : state().delta; }
+float Time::unscaledDeltaTime() { return state().unscaledDelta; }
+float Time::timeScale() { return state().scale; }
+void Time::SetTimeScale(float scale) { state().scale = std::isfinite(scale) ? std::max(0.f, scale) : 1.f; }
+double Time::time() { return state().time; }
+double Time::unscaledTime() { return state().unscaledTime; }
+uint64_t Time::frameCount() { return state().frame; }
+int Time::targetFrameRate() { return state().targetFrameRate; }
+void Time::SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
+int Time::vSyncCount() { return state().vSyncCount; }
+void Time::SetVSyncCount(int count) { state().vSyncCount = count; }
+
+void Time::BeginFrame(float realElapsed) {
+    State& s = state();
+    if (!std::isfinite(realElapsed) || realElapsed < 0.f) realElapsed = 0.f;
+    s.unscaledDelta = std::min(realElapsed, kMaxFrameTime);
+    s.delta = s.unscaledDelta * s.scale;
+    s.time += s.delta;
+    s.unscaledTime += s.unscaledDelta;
+    s.fixedAccumulator += s.delta;
+    ++s.frame;
+}
+
+int Time::TakeFixedSteps() {
+    State& s = state();
+    int steps = 0;
+    // A small tolerance keeps 60 fps frames from drifting a step late through rounding.
+    while (s.fixedAccumulator + 1e-7 >= kFixedDeltaTime) {
+        s.fixedAccumulator -= kFixedDeltaTime;
+        ++steps;
+    }
+    return steps;
+}
+
+void Time::SetInFixedStep(bool inStep) { state().inFixedStep = inStep; }
+
+void Time::Reset() { state() = State{}; }
+
+}  // namespace engine

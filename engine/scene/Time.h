@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// Frame time as the game sees it. The frame loop advances it; everything else reads it.
+class Time {
+public:
+    static constexpr float kFixedDeltaTime = 0.02f;
+    static constexpr float kMaxFrameTime = 0.1f;
+
+    // Scaled frame time; inside a physics step it is the fixed step.
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float fixedDeltaTime() { return kFixedDeltaTime; }
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static double time();          // scaled seconds since start
+    static double unscaledTime();
+    static uint64_t frameCount();
+
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
+
+    // Frame loop only.
+    static void BeginFrame(float realElapsed);
+    static int TakeFixedSteps();   // how many fixed steps the accumulated scaled time asks for
+    static void SetInFixedStep(bool inStep);
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "SceneTestUtil.h"
+#include "engine/scene/Ref.h"
+
+using engine::SceneObject;
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<Tracer*>& found) {
+    std::vector<std::string> out;
+    for (auto* t : found) out.push_back(t->name());
+    return out;
+}
+
+}  // namespace
+
+TEST(Hierarchy, LookUpsBelowAreDepthFirstAndSkipInactiveUnlessAsked) {
+    SceneFixture f;
+    SceneObject& root = f.scene.CreateObject("root");
+    SceneObject& a = f.scene.CreateObject("a", &root);
+    SceneObject& a1 = f.scene.CreateObject("a1", &a);
+    SceneObject& b = f.scene.CreateObject("b", &root);
+    SceneObject& off = f.scene.CreateObject("off", &b);
+    b.AddComponent<Tracer>(f.trace, "b");
+    a1.AddComponent<Tracer>(f.trace, "a1");
+    root.AddComponent<Tracer>(f.trace, "root");
+    a.AddComponent<Tracer>(f.trace, "a.first");
+    a.AddComponent<Tracer>(f.trace, "a.second").SetEnabled(false);
+    off.AddComponent<Tracer>(f.trace, "off");
+    off.SetActive(false);
+
+    EXPECT_EQ(Names(root.GetComponentsInChildren<Tracer>()), (std::vector<std::string>{"root", "a.first", "a1", "b"}));
+    EXPECT_EQ(Names(root.GetComponentsInChildren<Tracer>(true)),
+              (std::vector<std::string>{"root", "a.first", "a.second", "a1", "b", "off"}));
+    EXPECT_EQ(a.GetComponentInChildren<Tracer>()->name(), "a.first");
+    EXPECT_EQ(off.GetComponentInChildren<Tracer>(), nullptr);
+    EXPECT_EQ(off.GetComponentInParent<Tracer>()->name(), "off") << "own object first";
+    EXPECT_EQ(root.Find("a/a1"), &a1);
+    EXPECT_EQ(root.Find("a/missing"), nullptr);
+    EXPECT_EQ(f.scene.FindFirst<Tracer>()->name(), "root");
+}
+
+TEST(Hierarchy, WorldTransformFollowsParentsAndReparentingKeepsThePose) {
+    SceneFixture f;
+    SceneObject& parent = f.scene.CreateObject("parent");
+    SceneObject& child = f.scene.CreateObject("child", &parent);
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalEulerAngles({0, 90, 0});
+    parent.SetLocalScale({2, 2, 2});
+    child.SetLocalPosition({0, 0, 1});
+    const glm::vec3 world = child.position();
+    EXPECT_NEAR(world.x, 12.f, 1e-4f);
+    EXPECT_NEAR(world.z, 0.f, 1e-4f);
+
+    child.SetParent(nullptr);
+    EXPECT_NEAR(glm::distance(child.position(), world), 0.f, 1e-4f);
+    EXPECT_NEAR(child.lossyScale().x, 2.f, 1e-4f);
+    child.SetPosition({1, 2, 3});
+    EXPECT_NEAR(glm::distance(child.localPosition(), glm::vec3(1, 2, 3)), 0.f, 1e-5f);
+
+    const glm::vec3 euler = [&] {
+        child.SetLocalEulerAngles({10, 20, 30});
+        return child.localEulerAngles();
+    }();
+    EXPECT_NEAR(euler.x, 10.f, 1e-3f);
+    EXPECT_NEAR(euler.y, 20.f, 1e-3f);
+    EXPECT_NEAR(euler.z, 30.f, 1e-3f);
+
+    parent.SetParent(&child);
+    child.SetParent(&parent);  // would make a cycle: refused
+    EXPECT_EQ(child.parent(), nullptr);
+}
+
+TEST(Hierarchy, DestroyIsDeferredAndHandlesTurnNoneAtOnce) {
+    SceneFixture f;
+    SceneObject& root = f.scene.CreateObject("root");
+    SceneObject& child = f.scene.CreateObject("child", &root);
+    Tracer& rootTracer = root.AddComponent<Tracer>(f.trace, "root");
+    Tracer& childTracer = child.AddComponent<Tracer>(f.trace, "child");
+    engine::Ref<SceneObject> childRef(&child);
+    engine::Ref<Tracer> tracerRef(&childTracer);
+    f.Frames(1);
+
+    f.trace.clear();
+    engine::Destroy(root);
+    EXPECT_EQ(f.trace, (std::vector<std::string>{"root.OnDisable", "root.OnDestroy", "child.OnDisable",
+                                                 "child.OnDestroy"}));
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(tracerRef);
+    EXPECT_EQ(f.scene.FindFirst<Tracer>(), nullptr);
+    EXPECT_EQ(f.scene.ObjectCount(), 2u) << "memory is released at the end of the frame";
+    (void)rootTracer;
+
+    f.trace.clear();
+    f.Frames(1);
+    EXPECT_TRUE(f.trace.empty()) << "destroyed components get no further calls";
+    EXPECT_EQ(f.scene.ObjectCount(), 0u);
+    EXPECT_TRUE(f.scene.roots().empty());
+}
+
+TEST(Hierarchy, DestroyingAComponentDuringUpdateIsSafe) {
+    SceneFixture f;
+    struct Killer : engine::Component {
+        engine::Ref<engine::SceneObject> victim;
+        void Update() override {
+            if (victim) engine::Destroy(*victim);
+        }
+    };
+    SceneObject& a = f.scene.CreateObject("a");
+    SceneObject& b = f.scene.CreateObject("b");
+    a.AddComponent<Killer>().victim = &b;
+    b.AddComponent<Tracer>(f.trace, "b");
+    f.Frames(2);
+    EXPECT_EQ(std::count(f.trace.begin(), f.trace.end(), "b.Update"), 0);
+    EXPECT_EQ(f.scene.ObjectCount(), 1u);
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "SceneTestUtil.h"
+
+using engine::SceneObject;
+using Trace = std::vector<std::string>;
+
+namespace {
+
+Trace Only(const Trace& trace, const std::string& hook) {
+    Trace out;
+    for (const auto& t : trace)
+        if (t.ends_with("." + hook)) out.push_back(t);
+    return out;
+}
+
+}  // namespace
+
+TEST(Lifecycle, BuildRunsAwakeAndOnEnableInHierarchyOrderBeforeReturning) {
+    SceneFixture f;
+    f.scene.BeginBuild();
+    SceneObject& root = f.scene.CreateObject("root");
+    SceneObject& a = f.scene.CreateObject("a", &root);
+    SceneObject& a1 = f.scene.CreateObject("a1", &a);
+    SceneObject& b = f.scene.CreateObject("b", &root);
+    SceneObject& hidden = f.scene.CreateObject("hidden", &root);
+    hidden.SetActive(false);
+    b.AddComponent<Tracer>(f.trace, "b");
+    a1.AddComponent<Tracer>(f.trace, "a1");
+    root.AddComponent<Tracer>(f.trace, "root1");
+    root.AddComponent<Tracer>(f.trace, "root2");
+    a.AddComponent<Tracer>(f.trace, "a");
+    hidden.AddComponent<Tracer>(f.trace, "hidden");
+    EXPECT_TRUE(f.trace.empty()) << "hooks wait until the tree is built";
+    f.scene.EndBuild(root);
+    EXPECT_EQ(f.trace, (Trace{"root1.Awake", "root1.OnEnable", "root2.Awake", "root2.OnEnable", "a.Awake",
+                              "a.OnEnable", "a1.Awake", "a1.OnEnable", "b.Awake", "b.OnEnable"}));
+
+    f.trace.clear();
+    f.Frames(1);
+    EXPECT_EQ(Only(f.trace, "Start"), (Trace{"b.Start", "a1.Start", "root1.Start", "root2.Start", "a.Start"}))
+        << "Start runs in creation order at the next update phase";
+
+    f.trace.clear();
+    hidden.SetActive(true);
+    EXPECT_EQ(f.trace, (Trace{"hidden.Awake", "hidden.OnEnable"})) << "Awake waits for the first activation";
+}
+
+TEST(Lifecycle, ActivationAndEnablingDeliverMatchedHooks) {
+    SceneFixture f;
+    SceneObject& parent = f.scene.CreateObject("parent");
+    SceneObject& child = f.scene.CreateObject("child", &parent);
+    Tracer& c = child.AddComponent<Tracer>(f.trace, "c");
+    EXPECT_EQ(f.trace, (Trace{"c.Awake", "c.OnEnable"}));
+
+    f.trace.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    child.SetActive(false);  // already inactive in the hierarchy: nothing more to tell
+    parent.SetActive(true);  // child still off by itself
+    EXPECT_EQ(f.trace, (Trace{"c.OnDisable"}));
+
+    f.trace.clear();
+    child.SetActive(true);
+    c.SetEnabled(false);
+    c.SetEnabled(false);
+    c.SetEnabled(true);
+    EXPECT_EQ(f.trace, (Trace{"c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+
+    f.trace.clear();
+    c.SetEnabled(false);
+    f.Frames(2);
+    EXPECT_EQ(Only(f.trace, "Update"), Trace{}) << "disabled components get no per-frame calls";
+    EXPECT_EQ(Only(f.trace, "Start"), Trace{}) << "Start waits until the component is enabled";
+    c.SetEnabled(true);
+    f.trace.clear();
+    f.Frames(1);
+    EXPECT_EQ(Only(f.trace, "Start"), Trace{"c.Start"});
+    EXPECT_EQ(Only(f.trace, "Update"), Trace{"c.Update"});
+}
+
+TEST(Lifecycle, FrameOrderAndFixedSteps) {
+    SceneFixture f;
+    f.scene.CreateObject("o").AddComponent<Tracer>(f.trace, "o");
+    std::vector<std::string>& trace = f.trace;
+    f.loop.physicsStep = [&](float) { trace.push_back("physics"); };
+    f.loop.advanceAnimation = [&](float) { trace.push_back("animation"); };
+    f.loop.advanceTweens = [&](float, float) { trace.push_back("tweens"); };
+    f.loop.render = [&] { trace.push_back("render"); };
+    f.trace.clear();
+    f.Frames(1, 0.045f);  // 0.045 s of scaled time holds two 0.02 s steps
+    EXPECT_EQ(f.trace, (Trace{"o.Start", "o.FixedUpdate", "physics", "o.FixedUpdate", "physics", "o.Update",
+                              "animation", "tweens", "o.LateUpdate", "render"}));
+
+    f.trace.clear();
+    f.Frames(1, 0.5f);  // real time is capped at 0.1 s per frame: five steps
+    EXPECT_EQ(Only(f.trace, "FixedUpdate").size(), 5u);
+
+    engine::Time::SetTimeScale(0.f);
+    f.trace.clear();
+    f.Frames(3);
+    EXPECT_TRUE(Only(f.trace, "FixedUpdate").empty()) << "a time scale of 0 stops physics";
+    EXPECT_EQ(Only(f.trace, "Update").size(), 3u) << "but not the frame";
+}
+
+TEST(Lifecycle, HooksNotOverriddenAreDroppedFromDispatch) {
+    SceneFixture f;
+    struct Plain : engine::Component {};
+    for (int i = 0; i < 3; ++i) f.scene.CreateObject("p").AddComponent<Plain>();
+    f.scene.CreateObject("t").AddComponent<Tracer>(f.trace, "t");
+    f.Frames(3);
+    EXPECT_EQ(Only(f.trace, "Update").size(), 3u);
+}
