@@ -1,0 +1,136 @@
+#include "engine/assets/Assets.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Log.h"
+
+#ifndef HORDE_ASSETS_DIR
+#define HORDE_ASSETS_DIR "assets"
+#endif
+
+namespace engine {
+namespace {
+
+struct Database {
+    std::filesystem::path root = HORDE_ASSETS_DIR;
+    std::unordered_map<std::string, std::unique_ptr<Asset>> loaded;
+    std::vector<std::string> loading;  // paths being loaded, to refuse cycles
+};
+
+Database& db() {
+    static Database d;
+    return d;
+}
+
+// Asset paths are relative and stay inside the folder: no "..", no absolute paths.
+bool IsSafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    const std::filesystem::path p(path);
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+void Assets::SetRoot(std::filesystem::path root) { db().root = std::move(root); }
+const std::filesystem::path& Assets::Root() { return db().root; }
+std::filesystem::path Assets::Resolve(std::string_view path) { return db().root / std::filesystem::path(path); }
+
+bool Assets::ReadText(std::string_view path, std::string& out) {
+    if (!IsSafeRelative(path)) return false;
+    std::ifstream in(Resolve(path), std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+bool Assets::ReadJson(std::string_view path, json& out, LoadContext& ctx) {
+    std::string text;
+    if (!ReadText(path, text)) {
+        ctx.Fail("a readable file inside the asset folder");
+        return false;
+    }
+    out = json::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        ctx.Fail("valid JSON");
+        return false;
+    }
+    return true;
+}
+
+Asset* Assets::Load(std::string_view path, LoadContext& ctx) {
+    Database& d = db();
+    const std::string key(path);
+    if (auto it = d.loaded.find(key); it != d.loaded.end()) return it->second.get();
+    if (std::find(d.loading.begin(), d.loading.end(), key) != d.loading.end()) {
+        ctx.Fail("no cycle of assets through " + key);
+        return nullptr;
+    }
+    LoadContext own{key};
+    json doc;
+    if (!ReadJson(path, doc, own)) {
+        ctx.Adopt(own);
+        return nullptr;
+    }
+    const TypeInfo* type = nullptr;
+    if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string()) {
+        own.Fail("type", "the asset's type name");
+    } else if (type = TypeRegistry::Find(doc["type"].get<std::string>()); !type || !type->makeAsset) {
+        own.Fail("type", "a registered asset type (\"" + doc["type"].get<std::string>() + "\" is not one)");
+        type = nullptr;
+    }
+    if (!type) {
+        ctx.Adopt(own);
+        return nullptr;
+    }
+    d.loading.push_back(key);
+    std::unique_ptr<Asset> asset = type->makeAsset();
+    asset->SetPath(key);
+    TypeRegistry::ReadFields(*type, asset.get(), doc, own, {"type"});
+    if (own.ok()) asset->OnLoaded(own);
+    d.loading.pop_back();
+    if (!own.ok()) {
+        ctx.Adopt(own);
+        return nullptr;
+    }
+    Asset* result = asset.get();
+    d.loaded[key] = std::move(asset);
+    return result;
+}
+
+void Assets::LogErrors(const LoadContext& ctx) {
+    for (const std::string& e : ctx.errors()) Log::Error(e);
+}
+
+void Assets::Put(std::string path, std::unique_ptr<Asset> asset) {
+    asset->SetPath(path);
+    db().loaded[std::move(path)] = std::move(asset);
+}
+
+std::vector<std::string> Assets::ValidateAll() {
+    std::vector<std::string> messages;
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(Root(), ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".json")
+            paths.push_back(std::filesystem::relative(it->path(), Root()).generic_string());
+    if (ec) messages.push_back(Root().string() + ": expected a readable asset folder");
+    std::sort(paths.begin(), paths.end());
+    for (const std::string& p : paths) {
+        LoadContext ctx{p};
+        Load(p, ctx);
+        messages.insert(messages.end(), ctx.errors().begin(), ctx.errors().end());
+    }
+    return messages;
+}
+
+void Assets::Clear() { db().loaded.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/LoadContext.h"
+
+namespace engine {
+
+// The asset folder and the assets loaded from it, each once, by path relative to the folder.
+class Assets {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+    static std::filesystem::path Resolve(std::string_view path);
+
+    // The whole file; false when it cannot be read. Paths stay inside the asset folder.
+    static bool ReadText(std::string_view path, std::string& out);
+    static bool ReadJson(std::string_view path, json& out, LoadContext& ctx);
+
+    // The asset at path, loaded on first use; errors go to ctx (with the file and pointer) and
+    // the result is null.
+    static Asset* Load(std::string_view path, LoadContext& ctx);
+    template <class T>
+    static T* Load(std::string_view path, LoadContext& ctx) {
+        Asset* a = Load(path, ctx);
+        if (!a) return nullptr;
+        T* t = dynamic_cast<T*>(a);
+        if (!t) ctx.Fail(std::string("the asset ") + std::string(path) + " to be of the field's type");
+        return t;
+    }
+    // The same, logging any error; for code paths that hold no context.
+    template <class T>
+    static T* Get(std::string_view path) {
+        LoadContext ctx{std::string(path)};
+        T* t = Load<T>(path, ctx);
+        LogErrors(ctx);
+        return ctx.ok() ? t : nullptr;
+    }
+    static void LogErrors(const LoadContext& ctx);
+
+    // Adds an asset made in code under a path (tests, generated data).
+    static void Put(std::string path, std::unique_ptr<Asset> asset);
+    // Loads every JSON file under the folder; the messages of all errors.
+    static std::vector<std::string> ValidateAll();
+    static void Clear();
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/assets/Template.h"
+
+#include "engine/assets/Reflect.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+ENGINE_ASSET(Template, engine::Asset) {
+    t.Custom("root", [](Template& tmpl, const json& v, LoadContext&) { tmpl.root = v; });
+}
+
+namespace {
+
+// Builds into scene; null (and nothing left behind) when the data is bad.
+SceneObject* BuildChecked(const Template& tmpl, Scene& scene, SceneObject* parent, LoadContext& ctx) {
+    scene.BeginBuild();
+    TemplateBuilder builder(scene, ctx);
+    SceneObject* root = builder.Build(tmpl, parent);
+    ctx.ResolveDeferred();
+    if (!ctx.ok() && root) {
+        scene.Destroy(*root);
+        root = nullptr;
+    }
+    return root;
+}
+
+}  // namespace
+
+// Checks the whole tree once, at load, by building it in a scene of its own that never runs.
+void Template::OnLoaded(LoadContext& ctx) {
+    if (root.is_null()) {
+        ctx.Fail("root", "a root node");
+        return;
+    }
+    Scene* previous = Scene::HasCurrent() ? &Scene::Current() : nullptr;
+    {
+        Scene scratch;
+        Scene::SetCurrent(&scratch);
+        scratch.BeginBuild();
+        TemplateBuilder builder(scratch, ctx);
+        builder.Build(*this, nullptr);
+        ctx.ResolveDeferred();
+        Scene::SetCurrent(previous);
+    }
+}
+
+namespace {
+SceneObject* InstantiateAt(const Template& tmpl, SceneObject* parent, const glm::vec3* position,
+                           const glm::quat* rotation) {
+    Scene& scene = parent ? parent->scene() : Scene::Current();
+    LoadContext ctx{tmpl.path()};
+    SceneObject* root = BuildChecked(tmpl, scene, parent, ctx);
+    if (!root) {
+        Assets::LogErrors(ctx);
+        return nullptr;
+    }
+    if (position) root->SetPosition(*position);
+    if (rotation) root->SetRotation(*rotation);
+    scene.EndBuild(*root);
+    return root;
+}
+}  // namespace
+
+SceneObject* Instantiate(const Template& tmpl, SceneObject* parent) {
+    return InstantiateAt(tmpl, parent, nullptr, nullptr);
+}
+
+SceneObject* Instantiate(const Template& tmpl, const glm::vec3& position, const glm::quat& rotation,
+                         SceneObject* parent) {
+    return InstantiateAt(tmpl, parent, &position, &rotation);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/LoadContext.h"
+
+namespace engine {
+
+class SceneObject;
+
+// An authored tree of scene objects: {"type": "Template", "root": node}. A node is
+//   {"name", "active", "layer", "position", "rotation" (Euler degrees), "scale" (number or
+//    [x, y, z]), "components": [{"type": T, fields...}], "children": [node...]}
+// or a nested template placed with its own pose and overrides:
+//   {"template": "templates/ladder.json", "name", "active", "position", ..., "children": [...],
+//    "overrides": {"Path/Below:ComponentType": {fields...}, "Path/Below": {"active": false}}}
+// References in a nested template are relative to its own root; those in overrides to the
+// root of the template that wrote them. The whole tree is checked when the file loads.
+class Template : public Asset {
+public:
+    json root;
+    void OnLoaded(LoadContext& ctx) override;
+};
+
+// Builds the tree under parent (or at the scene root) with the root's authored local pose, then
+// runs Awake and OnEnable for its active part. Null, with the errors logged, on bad data.
+SceneObject* Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
+// The same, with the root placed at a world position and rotation.
+SceneObject* Instantiate(const Template& tmpl, const glm::vec3& position, const glm::quat& rotation,
+                         SceneObject* parent = nullptr);
+
+// A field naming a template asset.
+using TemplateRef = AssetRef<Template>;
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "engine/assets/TemplateBuilder.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Reflect.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+constexpr int kMaxNesting = 16;  // a template that includes itself would never end
+}
+
+SceneObject* TemplateBuilder::Build(const Template& tmpl, SceneObject* parent) {
+    LoadContext::Scope scope(ctx_, "root");
+    return BuildNode(tmpl.root, parent);
+}
+
+SceneObject* TemplateBuilder::BuildNode(const json& node, SceneObject* parent) {
+    if (!node.is_object()) {
+        ctx_.Fail("an object node");
+        return nullptr;
+    }
+    if (node.contains("template")) return BuildNested(node, parent);
+    for (const auto& [key, value] : node.items()) {
+        static constexpr std::string_view known[] = {"name", "active", "layer", "position", "rotation",
+                                                     "scale", "components", "children"};
+        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
+            ctx_.Fail(key, "one of name, active, layer, position, rotation, scale, components, children");
+    }
+    std::string name = "Object";
+    if (node.contains("name")) {
+        LoadContext::Scope scope(ctx_, "name");
+        ReadField(node["name"], name, ctx_);
+    }
+    SceneObject& object = scene_.CreateObject(std::move(name), parent);
+    SceneObject* previousRoot = ctx_.root();
+    if (!previousRoot) ctx_.SetRoot(&object);
+    ReadObjectProperties(node, object, false);
+    if (node.contains("components")) AddComponents(node["components"], object);
+    if (node.contains("children")) AddChildren(node["children"], object);
+    return &object;
+}
+
+SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent) {
+    if (depth_ >= kMaxNesting) {
+        ctx_.Fail("template", "templates nested at most 16 deep (does one include itself?)");
+        return nullptr;
+    }
+    for (const auto& [key, value] : node.items()) {
+        static constexpr std::string_view known[] = {"template", "name", "active", "layer", "position",
+                                                     "rotation", "scale", "overrides", "children"};
+        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
+            ctx_.Fail(key, "one of template, name, active, layer, position, rotation, scale, overrides, children");
+    }
+    Template* nested = nullptr;
+    {
+        LoadContext::Scope scope(ctx_, "template");
+        if (!node["template"].is_string()) {
+            ctx_.Fail("a template path");
+            return nullptr;
+        }
+        LoadContext inner{node["template"].get<std::string>()};
+        nested = Assets::Load<Template>(node["template"].get<std::string>(), inner);
+        if (!inner.ok() || !nested) {
+            ctx_.Adopt(inner);
+            ctx_.Fail("a loadable template");
+            return nullptr;
+        }
+    }
+    // The nested tree resolves its own references against its own root.
+    SceneObject* outerRoot = ctx_.root();
+    ctx_.SetRoot(nullptr);
+    ++depth_;
+    SceneObject* object = BuildNode(nested->root, parent);
+    --depth_;
+    ctx_.SetRoot(outerRoot);
+    if (!object) return nullptr;
+    if (!outerRoot) ctx_.SetRoot(object);
+    if (node.contains("name")) {
+        LoadContext::Scope scope(ctx_, "name");
+        std::string name;
+        ReadField(node["name"], name, ctx_);
+        object->SetName(std::move(name));
+    }
+    ReadObjectProperties(node, *object, true);
+    if (node.contains("overrides")) ApplyOverrides(node["overrides"], *object);
+    if (node.contains("children")) AddChildren(node["children"], *object);
+    return object;
+}
+
+void TemplateBuilder::ReadObjectProperties(const json& node, SceneObject& object, bool nested) {
+    (void)nested;
+    if (node.contains("active")) {
+        LoadContext::Scope scope(ctx_, "active");
+        bool active = true;
+        ReadField(node["active"], active, ctx_);
+        object.SetActive(active);
+    }
+    if (node.contains("layer")) {
+        LoadContext::Scope scope(ctx_, "layer");
+        const json& v = node["layer"];
+        int layer = v.is_string() ? Layers::NameToLayer(v.get<std::string>()) : -1;
+        if (v.is_number_integer()) layer = v.get<int>();
+        if (layer < 0 || layer >= Layers::kCount) ctx_.Fail("a defined layer name or a number 0..31");
+        else object.SetLayer(layer);
+    }
+    if (node.contains("position")) {
+        LoadContext::Scope scope(ctx_, "position");
+        glm::vec3 p = object.localPosition();
+        ReadField(node["position"], p, ctx_);
+        object.SetLocalPosition(p);
+    }
+    if (node.contains("rotation")) {
+        LoadContext::Scope scope(ctx_, "rotation");
+        glm::quat r = object.localRotation();
+        ReadField(node["rotation"], r, ctx_);
+        object.SetLocalRotation(r);
+    }
+    if (node.contains("scale")) {
+        LoadContext::Scope scope(ctx_, "scale");
+        const json& v = node["scale"];
+        glm::vec3 s = object.localScale();
+        if (v.is_number()) s = glm::vec3(v.get<float>());
+        else ReadField(v, s, ctx_);
+        object.SetLocalScale(s);
+    }
+}
+
+void TemplateBuilder::AddComponents(const json& list, SceneObject& object) {
+    LoadContext::Scope scope(ctx_, "components");
+    if (!list.is_array()) {
+        ctx_.Fail("an array of components");
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        LoadContext::Scope item(ctx_, i);
+        const json& entry = list[i];
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            ctx_.Fail("a component {\"type\": name, fields...}");
+            continue;
+        }
+        const std::string typeName = entry["type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Find(typeName);
+        if (!type || !type->makeComponent) {
+            ctx_.Fail("type", "a registered component type (\"" + typeName + "\" is not one)");
+            continue;
+        }
+        Component& c = object.AddComponent(type->makeComponent());
+        TypeRegistry::ReadFields(*type, &c, entry, ctx_, {"type"});
+    }
+}
+
+void TemplateBuilder::AddChildren(const json& list, SceneObject& object) {
+    LoadContext::Scope scope(ctx_, "children");
+    if (!list.is_array()) {
+        ctx_.Fail("an array of child nodes");
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        LoadContext::Scope item(ctx_, i);
+        BuildNode(list[i], &object);
+    }
+}
+
+void TemplateBuilder::ApplyOverrides(const json& overrides, SceneObject& nestedRoot) {
+    LoadContext::Scope scope(ctx_, "overrides");
+    if (!overrides.is_object()) {
+        ctx_.Fail("an object of \"Path:Type\" keys");
+        return;
+    }
+    for (const auto& [key, fields] : overrides.items()) {
+        LoadContext::Scope item(ctx_, key);
+        const size_t colon = key.find(':');
+        const std::string path = key.substr(0, colon);
+        SceneObject* target = FindBelow(nestedRoot, path);
+        if (!target) {
+            ctx_.Fail("\"" + path + "\" to name an object of the nested template");
+            continue;
+        }
+        if (colon == std::string::npos) {
+            ReadObjectProperties(fields, *target, true);
+            continue;
+        }
+        const std::string typeName = key.substr(colon + 1);
+        Component* component = nullptr;
+        for (const auto& c : target->components())
+            if (const TypeInfo* t = TypeRegistry::Of(*c); t && t->IsA(typeName)) {
+                component = c.get();
+                break;
+            }
+        if (!component) {
+            ctx_.Fail("a " + typeName + " component on \"" + path + "\"");
+            continue;
+        }
+        TypeRegistry::ReadFields(*TypeRegistry::Of(*component), component, fields, ctx_);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../scene/SceneTestUtil.h"
+#include "engine/assets/Reflect.h"
+#include "engine/assets/Template.h"
+
+namespace {
+
+enum class Mood { Calm, Angry };
+
+struct Stats {
+    int hp = 1;
+    float speed = 0;
+};
+
+class Sample : public engine::Component {
+public:
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    Mood mood = Mood::Calm;
+    Stats stats;
+    std::vector<int> numbers;
+    glm::vec3 offset{0};
+    engine::Color tint;
+    engine::Ref<engine::SceneObject> target;
+    engine::Ref<Sample> peer;
+    engine::Event<> clicked;
+    int pokes = 0;
+    void Poke(int by) { pokes += by; }
+};
+
+ENGINE_ENUM(Mood, "Calm", "Angry");
+ENGINE_STRUCT(Stats) {
+    t.Field("hp", &Stats::hp);
+    t.Field("speed", &Stats::speed);
+}
+ENGINE_COMPONENT(Sample, engine::Component) {
+    t.Field("count", &Sample::count);
+    t.Field("speed", &Sample::speed);
+    t.Field("label", &Sample::label);
+    t.Field("mood", &Sample::mood);
+    t.Field("stats", &Sample::stats);
+    t.Field("numbers", &Sample::numbers);
+    t.Field("offset", &Sample::offset);
+    t.Field("tint", &Sample::tint);
+    t.Field("target", &Sample::target);
+    t.Field("peer", &Sample::peer);
+    t.Field("clicked", &Sample::clicked);
+}
+ENGINE_METHOD(Sample, Poke);
+
+class TemplateTest : public ::testing::Test, public SceneFixture {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "horde-template-test";
+    void SetUp() override {
+        std::filesystem::create_directories(dir);
+        engine::Assets::SetRoot(dir);
+        engine::Assets::Clear();
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+};
+
+TEST_F(TemplateTest, ReadsEveryFieldKindAndResolvesReferences) {
+    Write("child.json", R"({"type":"Template","root":{"name":"Child","components":[{"type":"Sample","count":2}],
+        "children":[{"name":"Inner","components":[{"type":"Sample"}]}]}})");
+    Write("root.json", R"({"type":"Template","root":{"name":"Root","position":[1,2,3],"children":[
+        {"name":"A","components":[{"type":"Sample","count":7,"speed":1.5,"label":"hi","mood":"Angry",
+          "stats":{"hp":9},"numbers":[1,2,3],"offset":[0,1,0],"tint":"#FF000080","target":"B",
+          "peer":"B/Nested","clicked":[{"target":"B/Nested","method":"Poke","arg":4}]}]},
+        {"name":"B","children":[{"template":"child.json","name":"Nested","position":[5,0,0],
+          "overrides":{"Inner:Sample":{"count":11},":Sample":{"label":"over"}}}]}]}})");
+    auto* tmpl = engine::Assets::Get<engine::Template>("root.json");
+    ASSERT_NE(tmpl, nullptr);
+    engine::SceneObject* root = engine::Instantiate(*tmpl);
+    ASSERT_NE(root, nullptr);
+    auto* a = root->Find("A")->GetComponent<Sample>();
+    EXPECT_EQ(a->count, 7);
+    EXPECT_FLOAT_EQ(a->speed, 1.5f);
+    EXPECT_EQ(a->mood, Mood::Angry);
+    EXPECT_EQ(a->stats.hp, 9);
+    EXPECT_EQ(a->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_NEAR(a->tint.a, 128 / 255.f, 1e-6);
+    EXPECT_EQ(a->target.get(), root->Find("B"));
+    auto* nested = root->Find("B/Nested")->GetComponent<Sample>();
+    EXPECT_EQ(a->peer.get(), nested);
+    EXPECT_EQ(nested->label, "over");
+    EXPECT_EQ(root->Find("B/Nested/Inner")->GetComponent<Sample>()->count, 11);
+    EXPECT_FLOAT_EQ(root->Find("B/Nested")->position().x, 6.f);
+    a->clicked.Invoke();
+    EXPECT_EQ(nested->pokes, 4);
+}
+
+TEST_F(TemplateTest, BadDataNamesFileAndPointer) {
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"type":"Template","root":{"components":[{"type":"Sample","count":"x"}]}})",
+         "bad.json: /root/components/0/count: expected an integer"},
+        {R"({"type":"Template","root":{"components":[{"type":"Nope"}]}})",
+         "bad.json: /root/components/0/type: expected a registered component type"},
+        {R"({"type":"Template","root":{"components":[{"type":"Sample","mood":"Sad"}]}})",
+         "bad.json: /root/components/0/mood: expected one of Calm, Angry"},
+        {R"({"type":"Template","root":{"components":[{"type":"Sample","target":"Missing"}]}})",
+         "bad.json: /root/components/0/target: expected \"Missing\" to name an object"},
+        {R"({"type":"Template","root":{"components":[{"type":"Sample","bogus":1}]}})",
+         "bad.json: /root/components/0/bogus: expected a field of Sample"},
+        {R"({"type":"Template","root":{"children":[{"template":"bad.json"}]}})", "no cycle of assets"},
+        {R"({"type":"Template","root":)", "bad.json: /: expected valid JSON"},
+    };
+    for (const Case& c : cases) {
+        engine::Assets::Clear();
+        Write("bad.json", c.json);
+        engine::LoadContext ctx{"bad.json"};
+        EXPECT_EQ(engine::Assets::Load("bad.json", ctx), nullptr) << c.json;
+        ASSERT_FALSE(ctx.errors().empty()) << c.json;
+        bool found = false;
+        for (const auto& e : ctx.errors()) found |= e.find(c.message) != std::string::npos;
+        EXPECT_TRUE(found) << ctx.errors()[0] << "\nwanted: " << c.message;
+    }
+}
+
+TEST_F(TemplateTest, AssetPathsStayInsideTheFolder) {
+    engine::LoadContext ctx{"x"};
+    EXPECT_EQ(engine::Assets::Load("../etc/passwd", ctx), nullptr);
+    EXPECT_EQ(engine::Assets::Load("/etc/passwd", ctx), nullptr);
+    EXPECT_FALSE(ctx.ok());
+}
+
+}  // namespace
