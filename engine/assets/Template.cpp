@@ -1,4 +1,5 @@
 #include "engine/assets/Template.h"
+#include <vector>
 
 #include "engine/assets/Reflect.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -29,6 +30,15 @@ SceneObject* BuildChecked(const Template& tmpl, Scene& scene, SceneObject* paren
 }  // namespace
 
 // Checks the whole tree once, at load, by building it in a scene of its own that never runs.
+namespace {
+std::vector<TemplateCheck>& TemplateChecks() {
+    static std::vector<TemplateCheck> checks;
+    return checks;
+}
+}  // namespace
+
+void AddTemplateCheck(TemplateCheck check) { TemplateChecks().push_back(std::move(check)); }
+
 void Template::OnLoaded(LoadContext& ctx) {
     if (root.is_null()) {
         ctx.Fail("root", "a root node");
@@ -40,8 +50,10 @@ void Template::OnLoaded(LoadContext& ctx) {
         Scene::SetCurrent(&scratch);
         scratch.BeginBuild();
         TemplateBuilder builder(scratch, ctx);
-        builder.Build(*this, nullptr);
+        SceneObject* built = builder.Build(*this, nullptr);
         ctx.ResolveDeferred();
+        if (built && ctx.ok())
+            for (const TemplateCheck& check : TemplateChecks()) check(*built, ctx);
         Scene::SetCurrent(previous);
     }
 }

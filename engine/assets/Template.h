@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -29,6 +31,11 @@ SceneObject* Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
 // The same, with the root placed at a world position and rotation.
 SceneObject* Instantiate(const Template& tmpl, const glm::vec3& position, const glm::quat& rotation,
                          SceneObject* parent = nullptr);
+
+// A whole-tree check run when a template file loads, on its freshly built (not yet awoken)
+// tree; it reports through ctx, naming the object path. Registered from static registrars.
+using TemplateCheck = std::function<void(SceneObject& root, LoadContext& ctx)>;
+void AddTemplateCheck(TemplateCheck check);
 
 // A field naming a template asset.
 using TemplateRef = AssetRef<Template>;

@@ -131,3 +131,22 @@ TEST_F(TemplateTest, AssetPathsStayInsideTheFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole-tree rule: a root named "Level" needs a child named "Floor".
+[[maybe_unused]] const bool kLevelCheck = (engine::AddTemplateCheck([](engine::SceneObject& root, engine::LoadContext& ctx) {
+    if (root.name() == "Level" && !root.FindChild("Floor")) ctx.Fail("a Level root with a child named Floor");
+}), true);
+
+TEST_F(TemplateTest, WholeTreeChecksRefuseATemplateAtLoad) {
+    Write("good.json", R"({"type":"Template","root":{"name":"Level","children":[{"name":"Floor"}]}})");
+    Write("bad.json", R"({"type":"Template","root":{"name":"Level","children":[{"name":"Roof"}]}})");
+    EXPECT_NE(engine::Assets::Get<engine::Template>("good.json"), nullptr);
+    engine::LoadContext ctx{"bad.json"};
+    EXPECT_EQ(engine::Assets::Load<engine::Template>("bad.json", ctx), nullptr);
+    ASSERT_EQ(ctx.errors().size(), 1u);
+    EXPECT_EQ(ctx.errors()[0], "bad.json: /: expected a Level root with a child named Floor");
+}
+
+}  // namespace
