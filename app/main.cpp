@@ -1,10 +1,9 @@
 #include <cstdio>
 #include <string>
 
+#include "App.h"
 #include "Options.h"
-#include "engine/core/Random.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/scene/Scene.h"
+#include "engine/assets/Assets.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -14,9 +13,7 @@ int main(int argc, char** argv) {
         std::fputs(Usage(), error.empty() ? stdout : stderr);
         return error.empty() ? 0 : 2;
     }
-    engine::Random::Global().Seed(options->seed.value_or(1));
-    engine::Scene scene;
-    engine::FrameLoop loop(scene);
-    for (int frame = 0; options->frames < 0 || frame < options->frames; ++frame) loop.Frame(1.f / 60.f);
-    return 0;
+    if (!options->assetsDir.empty()) engine::Assets::SetRoot(options->assetsDir);
+    if (options->validate) return ValidateAssets();
+    return RunGame(*options);
 }

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/assets/Reflect.h"
+#include "engine/core/Euler.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -24,10 +25,7 @@ bool ReadFloats(const json& v, float* out, int count, LoadContext& ctx) {
 void FieldReader<glm::quat>::Read(const json& v, glm::quat& out, LoadContext& ctx) {
     glm::vec3 degrees;
     if (!ReadFloats(v, &degrees[0], 3, ctx)) return;
-    // Applied z, then x, then y, as everywhere in the scene.
-    const glm::vec3 r = glm::radians(degrees);
-    out = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-          glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    out = QuatFromEulerDegrees(degrees);
 }
 
 namespace {

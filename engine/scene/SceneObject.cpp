@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/core/Euler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
@@ -144,27 +145,10 @@ void SceneObject::SetLocalScale(const glm::vec3& s) {
     MarkWorldDirty();
 }
 
-// Euler angles in degrees, applied as z, then x, then y (roll, pitch, yaw).
-void SceneObject::SetLocalEulerAngles(const glm::vec3& degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    SetLocalRotation(glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-                     glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
-}
-
-glm::vec3 SceneObject::localEulerAngles() const {
-    const glm::mat3 m = glm::mat3_cast(localRotation_);
-    // Inverse of R = Ry * Rx * Rz.
-    const float x = std::asin(glm::clamp(-m[2][1], -1.f, 1.f));
-    float y, z;
-    if (std::abs(m[2][1]) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.f;
-    }
-    return glm::degrees(glm::vec3(x, y, z));
-}
+void SceneObject::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEulerDegrees(degrees)); }
+glm::vec3 SceneObject::localEulerAngles() const { return EulerDegreesFromQuat(localRotation_); }
+void SceneObject::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }
+glm::vec3 SceneObject::eulerAngles() const { return EulerDegreesFromQuat(rotation()); }
 
 const glm::mat4& SceneObject::localToWorld() const {
     if (worldDirty_) {

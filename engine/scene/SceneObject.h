@@ -57,6 +57,8 @@ public:
     void SetLocalScale(const glm::vec3& s);
     void SetLocalEulerAngles(const glm::vec3& degrees);
     glm::vec3 localEulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);  // world
+    glm::vec3 eulerAngles() const;
 
     glm::vec3 position() const;
     glm::quat rotation() const;
