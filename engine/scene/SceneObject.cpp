@@ -145,6 +145,8 @@ void SceneObject::SetLocalScale(const glm::vec3& s) {
     MarkWorldDirty();
 }
 
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+
 void SceneObject::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEulerDegrees(degrees)); }
 glm::vec3 SceneObject::localEulerAngles() const { return EulerDegreesFromQuat(localRotation_); }
 void SceneObject::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }

@@ -82,7 +82,7 @@ public:
         Attach(std::move(owned));
         return ref;
     }
-    Component& AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+    Component& AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Look-ups "on its own object".

@@ -1,0 +1,17 @@
+#include "game/animation/DOMoveObjectToObject.h"
+
+#include "engine/assets/Reflect.h"
+#include "engine/tween/Tweens.h"
+#include "game/animation/DOAnimationsHandler.h"
+
+engine::Sequence DOMoveObjectToObject::PlayAnim() {
+    DOAnim = engine::Tweens::Sequence();
+    if (Target) DOAnim.Append(DOAnimationsHandler::DOMoveObjectToObject(object(), *Target, Time, SelectedEase()));
+    OnStart(true);
+    return DOAnim;
+}
+
+ENGINE_COMPONENT(DOMoveObjectToObject, DOAnimation) {
+    t.Field("Time", &DOMoveObjectToObject::Time);
+    t.Field("Target", &DOMoveObjectToObject::Target);
+}

@@ -1,0 +1,19 @@
+#include "game/animation/DOScaleAnim.h"
+
+#include "engine/assets/Reflect.h"
+#include "game/animation/DOAnimationsHandler.h"
+
+engine::Sequence DOScaleAnim::PlayAnim() {
+    DOAnim.Kill();
+    DOAnim = DOAnimationsHandler::DOSpawnScale(object(), startScale, endScale, time, SelectedEase());
+    OnStart(true);
+    if (DoAnimationSettings.playBackwards)
+        DOAnim.Append(DOAnimationsHandler::DOSpawnScale(object(), endScale, startScale, time, Ease()));
+    return DOAnim;
+}
+
+ENGINE_COMPONENT(DOScaleAnim, DOAnimation) {
+    t.Field("startScale", &DOScaleAnim::startScale);
+    t.Field("endScale", &DOScaleAnim::endScale);
+    t.Field("time", &DOScaleAnim::time);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Ref.h"
+#include "game/animation/DOAnimation.h"
+
+// The colour sequence shared by the material and shader colour records: start to end (and back
+// with play-back set) over the renderer's own material instance.
+class MaterialColorAnimation : public DOAnimation {
+public:
+    engine::Color StartValue;
+    engine::Color EndValue;
+    engine::Ref<engine::MeshRenderer> Renderer;  // the one on the same object when unset
+    std::vector<int> MaterialIndexes{0};
+    float time = 0.5f;
+
+    engine::Sequence PlayAnim() override;
+
+protected:
+    virtual engine::Tween BuildTween(engine::Color from, engine::Color to) = 0;
+    std::vector<engine::Ref<engine::MeshRenderer>> materials;  // one instance per renderer
+};
