@@ -1,0 +1,12 @@
+#include "engine/services/AnalyticsStartup.h"
+
+#include "engine/assets/Reflect.h"
+#include "engine/services/AnalyticsService.h"
+
+namespace engine {
+
+void AnalyticsStartup::Awake() { AnalyticsService::Initialize(); }
+
+ENGINE_COMPONENT(AnalyticsStartup, engine::Component) {}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/services/HapticsService.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/services/EventLog.h"
+
+namespace engine {
+namespace {
+
+std::vector<HapticPattern>& record() {
+    static std::vector<HapticPattern> played;
+    return played;
+}
+
+}  // namespace
+
+std::function<void(HapticPattern, bool)> HapticsService::platformHook;
+
+std::string_view HapticsService::PatternName(HapticPattern pattern) {
+    switch (pattern) {
+        case HapticPattern::Selection: return "selection";
+        case HapticPattern::LightImpact: return "light";
+        case HapticPattern::MediumImpact: return "medium";
+        case HapticPattern::HeavyImpact: return "heavy";
+        case HapticPattern::Success: return "success";
+        case HapticPattern::Failure: return "failure";
+    }
+    return "";
+}
+
+void HapticsService::Play(HapticPattern pattern, bool allowFallback) {
+    record().push_back(pattern);
+    const std::string_view name = PatternName(pattern);
+    Log::Info("Haptic: " + std::string(name));
+    EventLog::Write("haptic", {{"pattern", name}});
+    if (platformHook) platformHook(pattern, allowFallback);
+}
+
+const std::vector<HapticPattern>& HapticsService::played() { return record(); }
+
+void HapticsService::ClearRecord() { record().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The outcome of a file operation: ok, or a message naming the file and what failed.
+struct FileResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+// Whole-file helpers. None of them throws; failures come back as results.
+class Files {
+public:
+    static bool Exists(const std::filesystem::path& path);
+    // The whole file, or nothing when it is missing or unreadable (error says why).
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* error = nullptr);
+    // Replaces the file atomically: the text goes to a temporary file in the same folder, is
+    // flushed to disk, renamed over the old file, and the folder is flushed. A crash at any
+    // moment leaves either the old or the new file, never a torn one.
+    static FileResult WriteAllText(const std::filesystem::path& path, std::string_view text);
+    // Appends one line (a newline is added) and flushes it; for logs that only grow.
+    static FileResult AppendLine(const std::filesystem::path& path, std::string_view line);
+    // Creates the folder and its parents; ok when it already exists.
+    static FileResult CreateDirectory(const std::filesystem::path& path);
+    // Renames, replacing nothing: fails when `to` exists.
+    static FileResult MoveAside(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    // Fault injection for tests: the next atomic writes stop after this many bytes of the
+    // temporary file, as if the process died there (the temporary file is left behind and
+    // the write reports failure). Nothing: writes complete.
+    static void SetCrashAfterBytesForTesting(std::optional<size_t> bytes);
+};
+
+}  // namespace engine

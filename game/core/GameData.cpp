@@ -1,0 +1,79 @@
+#include "core/GameData.h"
+
+#include "core/SceneSingleton.h"
+#include "core/ZelkoGen.h"
+#include "engine/assets/Reflect.h"
+#include "engine/core/Log.h"
+
+namespace {
+SceneSingleton<GameData> instance;
+}
+
+GameData* GameData::Instance() { return instance.Get(); }
+
+void GameData::SetLevel(int value) { userData.level = value; SaveUserData(); }
+void GameData::SetZone(int value) { userData.zone = value; SaveUserData(); }
+void GameData::SetBestScore(int value) { userData.bestScore = value; SaveUserData(); }
+void GameData::SetAttempt(int value) { userData.attempt = value; SaveUserData(); }
+void GameData::SetSound(bool value) { userData.sound = value; SaveUserData(); }
+void GameData::SetMusic(bool value) { userData.music = value; SaveUserData(); }
+void GameData::SetSoundVolume(float value) { userData.soundVolume = value; SaveUserData(); }
+void GameData::SetMusicVolume(float value) { userData.musicVolume = value; SaveUserData(); }
+void GameData::SetVibration(bool value) { userData.vibration = value; SaveUserData(); }
+void GameData::SetMoney(int value) { userData.money = value; SaveUserData(); }
+void GameData::SetGradesLevel(const std::array<int, 3>& value) { userData.gradesLevel = value; SaveUserData(); }
+
+bool GameData::SaveUserData() {
+    userData.dataVersion = USER_DATA_VERSION;
+    const engine::FileResult saved = ZelkoGen::SaveUserData(UserData::USER_DATA_KEY, userData);
+    if (!saved && !saveFailing_)
+        engine::Log::Error("progress cannot be saved, playing on without saving: " + saved.error);
+    saveFailing_ = !saved.ok;
+    return saved.ok;
+}
+
+void GameData::OnEnable() {
+    instance.Set(this);
+    Init();
+}
+
+void GameData::Init() {
+    if (ClearUserData) {
+        userData = UserData{};
+        SaveUserData();
+    }
+    ZelkoGen::Init();
+    LoadUserData();
+}
+
+void GameData::LoadUserData() {
+    std::optional<UserData> stored = ZelkoGen::GetUserData(UserData::USER_DATA_KEY);
+    // First start: write the record in memory and read it back. When it cannot be written the
+    // game plays on with the record in memory.
+    if (!stored && SaveUserData()) stored = ZelkoGen::GetUserData(UserData::USER_DATA_KEY);
+    UserData read = stored.value_or(userData);
+    // The question indexes and the version are not taken from the file.
+    read.questionIndex = userData.questionIndex;
+    read.questionIndexObstacle = userData.questionIndexObstacle;
+    read.dataVersion = userData.dataVersion;
+    // Each copy below saves the whole record, as every property write does. The record takes
+    // all read values first, so that a kill between two of those saves never leaves a file that
+    // mixes read values with defaults (losing the money or the upgrades).
+    userData = read;
+    SetLevel(read.level);
+    SetZone(read.zone);
+    SetBestScore(read.bestScore);
+    SetAttempt(read.attempt);
+    SetSound(read.sound);
+    SetMusic(read.music);
+    SetSoundVolume(read.soundVolume);
+    SetMusicVolume(read.musicVolume);
+    SetVibration(read.vibration);
+    SetMoney(read.money);
+    SetGradesLevel(read.gradesLevel);
+}
+
+ENGINE_COMPONENT(GameData, engine::Component) {
+    t.Field("ClearUserData", &GameData::ClearUserData);
+    t.Field("TestParameter", &GameData::TestParameter);
+}

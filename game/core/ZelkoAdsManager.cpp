@@ -1,0 +1,7 @@
+#include "core/ZelkoAdsManager.h"
+
+#include "engine/assets/Reflect.h"
+
+ENGINE_COMPONENT(ZelkoAdsManager, engine::Component) {
+    t.Field("interstitialPlacement", &ZelkoAdsManager::interstitialPlacement);
+}

@@ -1,0 +1,94 @@
+#include "upgrades/Grade.h"
+
+#include <cmath>
+
+#include "characters/PlayerUpGradeMesh.h"
+#include "core/HapticManager.h"
+#include "upgrades/GradeHandler.h"
+#include "upgrades/UpgradeData.h"
+
+// The grade screen's buttons are built by the UI subsystem; until its header is in the tree the
+// track runs without a button.
+#if __has_include("ui/UIGradeButton.h")
+#include "ui/UIGradeButton.h"
+#define HORDE_HAS_GRADE_BUTTON 1
+#endif
+
+Grade::Grade(engine::Ref<UIGradeButton> gradeButton, const UpgradeData& upgradeData, int level,
+             GradeHandler& gradeHandler)
+    : gradeButton_(gradeButton), gradeHandler_(gradeHandler), upgradeData_(upgradeData) {
+    SetLevel(1);
+    SetCost(upgradeData.StartCost);
+    costDelta_ = upgradeData.CostDelta;
+    startValue_ = upgradeData.StartValue;
+#ifdef HORDE_HAS_GRADE_BUTTON
+    if (UIGradeButton* button = gradeButton_.get(); button && button->Button()) {
+        // Through the virtual slot, so a subclass's purchase runs.
+        clickListener_ = button->Button()->onClick.AddListener(gradeHandler.handle(), [this] {
+            Upgrade();
+            UIGradeButton* clicked = gradeButton_.get();
+            if (auto* burst = clicked ? clicked->DOClickHandlerAnimation.get() : nullptr) {
+                burst->object().SetActive(true);
+                burst->Play();
+            }
+        });
+    }
+#endif
+    MoneyCountUpdate();
+    LoadLevel(level);
+}
+
+Grade::~Grade() {
+#ifdef HORDE_HAS_GRADE_BUTTON
+    if (UIGradeButton* button = gradeButton_.get(); button && button->Button() && clickListener_ != 0)
+        button->Button()->onClick.RemoveListener(clickListener_);
+#endif
+}
+
+float Grade::GetValue() const { return upgradeData_.ValuePerLevel * static_cast<float>(level_ + startValue_ - 1); }
+
+void Grade::LoadLevel(int level) {
+    if (level <= level_) return;
+    SetCost(cost_ + costDelta_ * static_cast<float>(level - level_));
+    SetLevel(level);
+}
+
+void Grade::Upgrade() {
+    SetLevel(level_ + 1);
+    // The price is charged rounded, halves to the even neighbour (the default rounding mode).
+    gradeHandler_.SetMoney(gradeHandler_.Money() - static_cast<int>(std::nearbyint(cost_)));
+    SetCost(cost_ + costDelta_);
+    OnClickUpdate();
+}
+
+void Grade::MoneyCountUpdate() {
+    buttonEnabled_ = cost_ <= static_cast<float>(gradeHandler_.Money());
+#ifdef HORDE_HAS_GRADE_BUTTON
+    if (UIGradeButton* button = gradeButton_.get()) button->SetEnabled(buttonEnabled_);
+#endif
+}
+
+void Grade::SetCost(float cost) {
+    cost_ = cost;
+#ifdef HORDE_HAS_GRADE_BUTTON
+    if (UIGradeButton* button = gradeButton_.get()) button->UpdateCost(cost_);
+#endif
+}
+
+void Grade::SetLevel(int level) {
+    level_ = level;
+#ifdef HORDE_HAS_GRADE_BUTTON
+    if (UIGradeButton* button = gradeButton_.get()) button->UpdateLevel(level_);
+#endif
+}
+
+void Grade::OnClickUpdate() {
+    MoneyCountUpdate();
+    gradeHandler_.SaveData();
+    HapticManager::HapticMedium();
+#ifdef HORDE_HAS_GRADE_BUTTON
+    if (UIGradeButton* button = gradeButton_.get()) button->UpgradeAnim();
+#endif
+    onUpgrade.Invoke();
+    if (PlayerUpGradeMesh* look = PlayerUpGradeMesh::Instance()) look->LevelUp();
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../scene/SceneTestUtil.h"
+#include "engine/core/Log.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/EventLog.h"
+#include "engine/services/HapticsService.h"
+#include "engine/storage/Storage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ServicesTest : public ::testing::Test, public SceneFixture {
+protected:
+    fs::path dir = fs::temp_directory_path() /
+                   ("horde-services-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::Storage::SetRoot(dir);
+        engine::AnalyticsService::Reset();
+        engine::HapticsService::ClearRecord();
+        engine::Log::SetEcho(false);
+        ASSERT_TRUE(engine::EventLog::Open(dir / "events.jsonl"));
+    }
+    void TearDown() override {
+        engine::EventLog::Close();
+        engine::Log::SetEcho(true);
+        fs::remove_all(dir);
+    }
+    static std::vector<std::string> Lines(const fs::path& file) {
+        std::vector<std::string> lines;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(ServicesTest, EventLinesPutFrameAndKindFirstAndKeepFieldOrder) {
+    Frames(2);
+    engine::EventLog::Write("screen", {{"name", "WinScreen"}, {"active", true}});
+    engine::Log::Info("hello \"there\"");
+    engine::EventLog::Close();
+    engine::Log::Info("after close");
+    EXPECT_EQ(Lines(dir / "events.jsonl"),
+              (std::vector<std::string>{R"({"frame":2,"kind":"screen","name":"WinScreen","active":true})",
+                                        R"({"frame":2,"kind":"log","line":"hello \"there\""})"}));
+}
+
+TEST_F(ServicesTest, AnalyticsAppendsEveryCallToItsFileAndTheEventLog) {
+    int ready = 0;
+    engine::AnalyticsService::onInitialized().AddListener([&] { ++ready; });
+    engine::AnalyticsService::Initialize();
+    engine::AnalyticsService::Initialize();
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(engine::AnalyticsService::IsInitialized());
+    engine::AnalyticsService::NewDesignEvent("level_started_2_attempt_2", 0.f);
+    engine::AnalyticsService::LevelStarted(2);
+    engine::AnalyticsService::NewDesignEvent("score", 1.5f);
+    engine::AnalyticsService::LevelFailed();
+    engine::AnalyticsService::LevelCompleted();
+    const std::vector<std::string> expected{
+        R"({"kind":"analytics","name":"level_started_2_attempt_2","value":0})",
+        R"({"kind":"level_call","call":"started","level":2})",
+        R"({"kind":"analytics","name":"score","value":1.5})",
+        R"({"kind":"level_call","call":"failed","level":2})",
+        R"({"kind":"level_call","call":"completed","level":2})"};
+    EXPECT_EQ(Lines(dir / "analytics.jsonl"), expected);
+    const auto events = Lines(dir / "events.jsonl");
+    ASSERT_EQ(events.size(), expected.size());
+    EXPECT_EQ(events[1], R"({"frame":0,"kind":"level_call","call":"started","level":2})");
+}
+
+TEST_F(ServicesTest, HapticsAreRecordedLoggedAndHandedToThePlatform) {
+    std::vector<std::string> device;
+    engine::HapticsService::platformHook = [&](engine::HapticPattern p, bool fallback) {
+        device.push_back(std::string(engine::HapticsService::PatternName(p)) + (fallback ? "+" : ""));
+    };
+    engine::HapticsService::Play(engine::HapticPattern::HeavyImpact, false);
+    engine::HapticsService::Play(engine::HapticPattern::Success, false);
+    engine::HapticsService::platformHook = nullptr;
+    EXPECT_EQ(device, (std::vector<std::string>{"heavy", "success"}));
+    EXPECT_EQ(engine::HapticsService::played().size(), 2u);
+    const auto events = Lines(dir / "events.jsonl");
+    ASSERT_EQ(events.size(), 4u);  // each pulse: its log line, then its event
+    EXPECT_EQ(events[0], R"({"frame":0,"kind":"log","line":"Haptic: heavy"})");
+    EXPECT_EQ(events[1], R"({"frame":0,"kind":"haptic","pattern":"heavy"})");
+}
+
+}  // namespace

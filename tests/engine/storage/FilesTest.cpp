@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Storage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StorageTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() /
+                   ("horde-storage-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::Storage::SetRoot(dir);
+        engine::PlayerPrefs::Reload();
+        engine::Log::SetEcho(false);
+    }
+    void TearDown() override {
+        engine::Files::SetCrashAfterBytesForTesting(std::nullopt);
+        engine::Log::SetEcho(true);
+        fs::remove_all(dir);
+    }
+};
+
+TEST_F(StorageTest, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
+    const fs::path file = dir / "a.json";
+    ASSERT_TRUE(engine::Files::WriteAllText(file, "a much longer first version"));
+    ASSERT_TRUE(engine::Files::WriteAllText(file, "short"));
+    EXPECT_EQ(engine::Files::ReadAllText(file), "short");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+}
+
+TEST_F(StorageTest, FailuresComeBackAsResultsNamingTheFile) {
+    std::string error;
+    EXPECT_FALSE(engine::Files::ReadAllText(dir / "missing.json", &error));
+    EXPECT_NE(error.find("missing.json"), std::string::npos);
+    const engine::FileResult write = engine::Files::WriteAllText(dir / "no" / "folder.json", "x");
+    EXPECT_FALSE(write);
+    EXPECT_NE(write.error.find("folder.json"), std::string::npos);
+    std::ofstream(dir / "blocker") << "file";
+    EXPECT_FALSE(engine::Files::CreateDirectory(dir / "blocker"));
+    EXPECT_FALSE(engine::Files::CreateDirectory(dir / "blocker" / "below"));
+    EXPECT_TRUE(engine::Files::CreateDirectory(dir / "x" / "y"));
+    EXPECT_TRUE(engine::Files::CreateDirectory(dir / "x" / "y"));
+}
+
+TEST_F(StorageTest, AWriteCutAtEveryByteKeepsTheOldFile) {
+    const fs::path file = dir / "record.json";
+    ASSERT_TRUE(engine::Files::WriteAllText(file, "old contents"));
+    const std::string next = "the new contents, longer than the old";
+    for (size_t n = 0; n <= next.size(); ++n) {
+        engine::Files::SetCrashAfterBytesForTesting(n);
+        EXPECT_FALSE(engine::Files::WriteAllText(file, next));
+        ASSERT_EQ(engine::Files::ReadAllText(file), "old contents") << n;
+    }
+    engine::Files::SetCrashAfterBytesForTesting(std::nullopt);
+    ASSERT_TRUE(engine::Files::WriteAllText(file, next));
+    EXPECT_EQ(engine::Files::ReadAllText(file), next);
+}
+
+TEST_F(StorageTest, AppendAndMoveAside) {
+    const fs::path log = dir / "log.jsonl";
+    ASSERT_TRUE(engine::Files::AppendLine(log, "one"));
+    ASSERT_TRUE(engine::Files::AppendLine(log, "two"));
+    EXPECT_EQ(engine::Files::ReadAllText(log), "one\ntwo\n");
+    std::ofstream(dir / "taken") << "keep me";
+    EXPECT_FALSE(engine::Files::MoveAside(log, dir / "taken"));
+    EXPECT_EQ(engine::Files::ReadAllText(dir / "taken"), "keep me");
+    EXPECT_TRUE(engine::Files::MoveAside(log, dir / "moved"));
+    EXPECT_FALSE(engine::Files::Exists(log));
+}
+
+TEST_F(StorageTest, DefaultFolderFollowsTheEnvironment) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string saved = xdg ? xdg : "";
+    ::setenv("XDG_DATA_HOME", "/somewhere/data", 1);
+    EXPECT_EQ(engine::Storage::DefaultRoot(), fs::path("/somewhere/data/horde-rise"));
+    ::unsetenv("XDG_DATA_HOME");
+    if (const char* home = std::getenv("HOME")) {
+        EXPECT_EQ(engine::Storage::DefaultRoot(), fs::path(home) / ".local/share/horde-rise");
+    }
+    if (xdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+TEST_F(StorageTest, PlayerPrefsPersistEachSetAndTolerateABadFile) {
+    engine::PlayerPrefs::SetInt("count", 3);
+    engine::PlayerPrefs::SetFloat("volume", 0.25f);
+    engine::PlayerPrefs::SetString("name", "zed");
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("count"), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("name"), "zed");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("name", -1), -1);  // a text is no integer
+    engine::PlayerPrefs::DeleteKey("count");
+    engine::PlayerPrefs::Reload();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("count"));
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("name"));
+
+    std::ofstream(dir / "settings.json") << "{not json";
+    engine::PlayerPrefs::Reload();
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("name"));
+    EXPECT_TRUE(log.Contains("settings.json"));
+    engine::PlayerPrefs::SetInt("fresh", 1);
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("fresh"), 1);
+}
+
+TEST_F(StorageTest, EveryWriteIsAnnouncedForThePlatformToFlush) {
+    std::vector<fs::path> written;
+    engine::Storage::onWritten = [&](const fs::path& p) { written.push_back(p); };
+    engine::Files::WriteAllText(dir / "a", "1");
+    engine::Files::AppendLine(dir / "b", "2");
+    engine::PlayerPrefs::SetInt("k", 1);
+    engine::Storage::onWritten = nullptr;
+    EXPECT_EQ(written, (std::vector<fs::path>{dir / "a", dir / "b", dir / "settings.json"}));
+}
+
+}  // namespace
