@@ -14,10 +14,17 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
+    // Every live object leaves through the destroy path, so that components unregister from the
+    // engine's systems (physics, animation, audio) before their memory goes.
+    Scene* previous = gCurrent == this ? nullptr : gCurrent;
+    gCurrent = this;
+    const std::vector<SceneObject*> roots = roots_;
+    for (SceneObject* root : roots) Destroy(*root);
+    EndFrame();
+    gCurrent = previous;
     for (auto& entry : routines_)
         if (entry.handle) entry.handle.destroy();
     routines_.clear();
-    if (gCurrent == this) gCurrent = nullptr;
 }
 
 Scene& Scene::Current() { return *gCurrent; }

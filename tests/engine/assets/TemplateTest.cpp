@@ -5,6 +5,7 @@
 #include "../scene/SceneTestUtil.h"
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
+#include "../../support/TempDir.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ ENGINE_METHOD(Sample, Poke);
 
 class TemplateTest : public ::testing::Test, public SceneFixture {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "horde-template-test";
+    std::filesystem::path dir = UniqueTempDir("horde-template-test");
     void SetUp() override {
         std::filesystem::create_directories(dir);
         engine::Assets::SetRoot(dir);

@@ -6,12 +6,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "../../support/TempDir.h"
 
 namespace {
 
 class AudioTest : public ::testing::Test, public SceneFixture {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "horde-audio-test";
+    std::filesystem::path dir = UniqueTempDir("horde-audio-test");
     void SetUp() override {
         std::filesystem::create_directories(dir);
         engine::Assets::SetRoot(dir);

@@ -112,3 +112,17 @@ TEST(Lifecycle, HooksNotOverriddenAreDroppedFromDispatch) {
     f.Frames(3);
     EXPECT_EQ(Only(f.trace, "Update").size(), 3u);
 }
+
+TEST(SceneTeardown, DroppingASceneRunsTheDestroyPathOfEveryObject) {
+    std::vector<std::string> trace;
+    {
+        engine::Scene scene;
+        engine::Scene::SetCurrent(&scene);
+        auto& root = scene.CreateObject("root");
+        root.AddComponent<Tracer>(trace, "root");
+        scene.CreateObject("child", &root).AddComponent<Tracer>(trace, "child");
+        trace.clear();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"root.OnDisable", "root.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_FALSE(engine::Scene::HasCurrent());
+}

@@ -8,9 +8,9 @@
 
 // A scene made current for one test, with a frame loop and a shared trace of hook calls.
 struct SceneFixture {
+    std::vector<std::string> trace;  // outlives the scene: its teardown still traces
     engine::Scene scene;
     engine::FrameLoop loop{scene};
-    std::vector<std::string> trace;
 
     SceneFixture() {
         engine::Time::Reset();
