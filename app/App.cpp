@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
@@ -23,6 +25,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
+#include "bot/AutoPlayer.h"
 
 namespace {
 
@@ -46,8 +49,26 @@ std::unique_ptr<engine::Platform> OpenPlatform(const Options& options) {
     return headless;
 }
 
-void WireLoop(engine::FrameLoop& loop) {
-    loop.pollInput = [] { engine::UiSystem::Process(); };
+// --level N: the game core builds that level through its debug-level fields, which must be set
+// before it wakes, so they are written into a copy of the start-up template.
+bool SetDebugLevel(engine::Template& startup, int level) {
+    for (auto& child : startup.root["children"]) {
+        if (child.value("name", "") != "GameCore") continue;
+        for (auto& component : child["components"])
+            if (component.value("type", "") == "GameCore") {
+                component["DebugLevel"] = true;
+                component["debugLevelNumber"] = level;
+                return true;
+            }
+    }
+    return false;
+}
+
+void WireLoop(engine::FrameLoop& loop, AutoPlayer* bot) {
+    loop.pollInput = [bot] {
+        if (bot) bot->Drive();
+        engine::UiSystem::Process();
+    };
     loop.physicsStep = &engine::PhysicsWorld::Step;
     loop.advanceAnimation = &engine::AnimationSystem::Advance;
     loop.advanceTweens = &engine::Tweens::Update;
@@ -61,7 +82,11 @@ void WireLoop(engine::FrameLoop& loop) {
 
 int ValidateAssets() {
     engine::Log::SetEcho(false);
-    const auto errors = engine::Assets::ValidateAll();
+    // Templates name physics layers, which the physics settings define.
+    std::vector<std::string> errors;
+    if (!engine::PhysicsSettings::LoadDefault())
+        errors.push_back(std::string(engine::PhysicsSettings::kDefaultPath) + ": the physics settings did not load");
+    for (std::string& e : engine::Assets::ValidateAll()) errors.push_back(std::move(e));
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "horde-rise: %zu asset error(s)\n", errors.size());
@@ -98,10 +123,22 @@ int RunGame(const Options& options) {
     engine::Scene scene;
     engine::Scene::SetCurrent(&scene);
     engine::FrameLoop loop(scene);
-    WireLoop(loop);
+    std::optional<AutoPlayer> bot;
+    if (options.autoplay)
+        bot.emplace(options.autoplayStill ? AutoPlayer::Mode::StandStill : AutoPlayer::Mode::Play, options.levels);
+    WireLoop(loop, bot ? &*bot : nullptr);
 
-    auto* startup = engine::Assets::Get<engine::Template>(kStartupTemplate);
-    if (!startup || !engine::Instantiate(*startup)) {
+    const auto* authored = engine::Assets::Get<engine::Template>(kStartupTemplate);
+    if (!authored) {
+        std::fprintf(stderr, "horde-rise: the start-up scene %s did not load\n", kStartupTemplate);
+        return 1;
+    }
+    engine::Template startup = *authored;
+    if (options.level && !SetDebugLevel(startup, *options.level)) {
+        std::fprintf(stderr, "horde-rise: --level: %s has no GameCore to build the level\n", kStartupTemplate);
+        return 1;
+    }
+    if (!engine::Instantiate(startup)) {
         std::fprintf(stderr, "horde-rise: the start-up scene %s did not load\n", kStartupTemplate);
         return 1;
     }
@@ -109,7 +146,7 @@ int RunGame(const Options& options) {
     int status = 0;
     float dt = 0.f;
     for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (!platform->PollEvents(dt)) break;
+        if (!platform->PollEvents(dt) || (bot && bot->done())) break;
         loop.Frame(dt);
         if (!options.screenshot.empty() && frame + 1 == options.frames) {
             std::string error;

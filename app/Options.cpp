@@ -23,6 +23,7 @@ const char* Usage() {
            "  --events FILE         write the event log, one JSON object per line\n"
            "  --level N             build level N instead of the stored one\n"
            "  --autoplay            let the bot play\n"
+           "  --autoplay-still      a bot that presses the buttons but never moves\n"
            "  --levels N            with --autoplay: stop after N level results\n"
            "  --screenshot FILE     write the last frame as a PNG (with a window)\n"
            "  --size WxH            window size in pixels (default 540x960)\n"
@@ -48,6 +49,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         if (arg == "--headless") o.headless = true;
         else if (arg == "--validate") o.validate = true;
         else if (arg == "--autoplay") o.autoplay = true;
+        else if (arg == "--autoplay-still") o.autoplay = o.autoplayStill = true;
         else if (arg == "--frames" || arg == "--levels" || arg == "--level") {
             int n = 0;
             if (!value(v)) return std::nullopt;

@@ -8,6 +8,7 @@ struct Options {
     bool headless = false;
     bool validate = false;
     bool autoplay = false;
+    bool autoplayStill = false;    // the bot only presses buttons and never moves (tests)
     int frames = -1;               // -1: until the window closes (or the bot's levels are done)
     int levels = -1;               // with --autoplay: stop after this many level results
     std::optional<int> level;      // build this level number (debug level)

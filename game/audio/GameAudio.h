@@ -1,0 +1,38 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/audio/SFXType.h"
+
+class VFXPool;
+
+// The effects of the effect catalogue, in its order.
+enum class GameEffect { HitSpark, DeathPuff, RiseDust, CoinBurst, WallDust, Confetti };
+
+// The sound of the game: the music loop, the mixer groups set from the stored settings at start,
+// the effect pool brought up, and one call per game event that plays its sound and effect.
+class GameAudio : public engine::Component {
+public:
+    engine::AssetRef<engine::AudioClip> music;
+    engine::AssetRef<engine::AudioMixerGroup> musicGroup;
+    engine::AssetRef<engine::AudioMixerGroup> soundGroup;
+    engine::Ref<VFXPool> vfxPool;
+    float hearingDistance = 40.f;
+
+    // A sound at a world position, with its effect when one is given.
+    static void Play(SFXType sound, glm::vec3 position);
+    static void Play(SFXType sound, GameEffect effect, glm::vec3 position);
+    // A flat (2D) sound: UI clicks, stingers.
+    static void PlayFlat(SFXType sound);
+    static void ShowEffect(GameEffect effect, glm::vec3 position);
+    // The stored sound and music settings applied to the mixer groups.
+    void ApplySettings();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};
