@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -24,10 +26,22 @@ State& state() {
 
 }  // namespace
 
+namespace {
+// Without a sound card the device probe only fills stderr with driver noise.
+bool MayHaveDevice() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    return std::filesystem::exists("/dev/snd") || std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER") ||
+           std::getenv("XDG_RUNTIME_DIR");
+#else
+    return true;
+#endif
+}
+}  // namespace
+
 void AudioSystem::Init(bool wantDevice) {
     std::unique_ptr<AudioBackend> backend;
     if (wantDevice) {
-        backend = MakeOpenAlAudioBackend();
+        if (MayHaveDevice()) backend = MakeOpenAlAudioBackend();
         if (!backend) Log::Warning("audio: no output device opened; the game plays silently");
     }
     Use(backend ? std::move(backend) : MakeNullAudioBackend());
