@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/characters/Player.h"
 #include "game/characters/PlayerJoystickHandler.h"
+#include "game/core/GameCore.h"
 #include "game/core/GameData.h"
 #include "game/enemies/Enemy.h"
 #include "game/horde/ZombieHandler.h"
@@ -89,7 +90,8 @@ void AutoPlayer::WatchLevel(Level* level) {
     if (!running_ && level->LevelStarted()) {
         running_ = true;
         startedAt_ = engine::Time::time();
-        levelNumber_ = data ? data->Level() : 0;
+        const GameCore* core = GameCore::Instance();
+        levelNumber_ = core && core->DebugLevel ? core->debugLevelNumber : data ? data->Level() : 0;
         shoppingDone_ = false;
         waitUntil_ = 0.0;
         lastProgressAt_ = startedAt_;
