@@ -64,20 +64,6 @@ bool SetDebugLevel(engine::Template& startup, int level) {
     return false;
 }
 
-void WireLoop(engine::FrameLoop& loop, AutoPlayer* bot) {
-    loop.pollInput = [bot] {
-        if (bot) bot->Drive();
-        engine::UiSystem::Process();
-    };
-    loop.physicsStep = &engine::PhysicsWorld::Step;
-    loop.advanceAnimation = &engine::AnimationSystem::Advance;
-    loop.advanceTweens = &engine::Tweens::Update;
-    loop.render = [] {
-        engine::AudioSystem::Update(engine::Time::unscaledDeltaTime());
-        engine::Renderer::Render();
-    };
-}
-
 }  // namespace
 
 int ValidateAssets() {
@@ -96,70 +82,91 @@ int ValidateAssets() {
     return 0;
 }
 
-int RunGame(const Options& options) {
-    engine::Random::Global().Seed(options.seed.value_or(options.headless ? 1 : uint64_t(std::time(nullptr))));
-    engine::Storage::SetRoot(options.dataDir.empty() ? engine::Storage::DefaultRoot() : std::filesystem::path(options.dataDir));
-    if (!options.eventsFile.empty() && !engine::EventLog::Open(options.eventsFile)) {
-        std::fprintf(stderr, "horde-rise: cannot write the event log %s\n", options.eventsFile.c_str());
-        return 1;
-    }
+bool GameApp::Fail(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "horde-rise: %s%s\n", what, detail.c_str());
+    status_ = 1;
+    return false;
+}
 
-    auto platform = OpenPlatform(options);
-    if (!options.screenshot.empty() && !platform->draws()) {
-        std::fprintf(stderr, "horde-rise: --screenshot needs a window (run under xvfb-run)\n");
-        return 1;
-    }
-    if (platform->draws()) {
+void GameApp::WireLoop() {
+    AutoPlayer* bot = bot_ ? &*bot_ : nullptr;
+    loop_->pollInput = [bot] {
+        if (bot) bot->Drive();
+        engine::UiSystem::Process();
+    };
+    loop_->physicsStep = &engine::PhysicsWorld::Step;
+    loop_->advanceAnimation = &engine::AnimationSystem::Advance;
+    loop_->advanceTweens = &engine::Tweens::Update;
+    loop_->render = [] {
+        engine::AudioSystem::Update(engine::Time::unscaledDeltaTime());
+        engine::Renderer::Render();
+    };
+}
+
+bool GameApp::Start(const Options& options) {
+    options_ = options;
+    engine::Random::Global().Seed(options.seed.value_or(options.headless ? 1 : uint64_t(std::time(nullptr))));
+    engine::Storage::SetRoot(options.dataDir.empty() ? engine::Storage::DefaultRoot()
+                                                     : std::filesystem::path(options.dataDir));
+    if (!options.eventsFile.empty() && !engine::EventLog::Open(options.eventsFile))
+        return Fail("cannot write the event log ", options.eventsFile);
+
+    platform_ = OpenPlatform(options);
+    if (!options.screenshot.empty() && !platform_->draws())
+        return Fail("--screenshot needs a window (run under xvfb-run)");
+    if (platform_->draws()) {
         std::string error;
-        if (!engine::Renderer::Init(error)) {
-            std::fprintf(stderr, "horde-rise: %s\n", error.c_str());
-            return 1;
-        }
+        if (!engine::Renderer::Init(error)) return Fail("", error);
         engine::Renderer::SetOverlay([](int, int) { engine::UiSystem::Draw(); });
     }
-    engine::AudioSystem::Init(platform->kind() != engine::PlatformKind::Headless);
-    if (!engine::PhysicsSettings::LoadDefault()) return 1;
+    engine::AudioSystem::Init(platform_->kind() != engine::PlatformKind::Headless);
+    if (!engine::PhysicsSettings::LoadDefault()) return Fail("the physics settings did not load");
 
-    engine::Scene scene;
-    engine::Scene::SetCurrent(&scene);
-    engine::FrameLoop loop(scene);
-    std::optional<AutoPlayer> bot;
+    scene_ = std::make_unique<engine::Scene>();
+    engine::Scene::SetCurrent(scene_.get());
+    loop_ = std::make_unique<engine::FrameLoop>(*scene_);
     if (options.autoplay)
-        bot.emplace(options.autoplayStill ? AutoPlayer::Mode::StandStill : AutoPlayer::Mode::Play, options.levels);
-    WireLoop(loop, bot ? &*bot : nullptr);
+        bot_.emplace(options.autoplayStill ? AutoPlayer::Mode::StandStill : AutoPlayer::Mode::Play, options.levels);
+    WireLoop();
 
     const auto* authored = engine::Assets::Get<engine::Template>(kStartupTemplate);
-    if (!authored) {
-        std::fprintf(stderr, "horde-rise: the start-up scene %s did not load\n", kStartupTemplate);
-        return 1;
-    }
+    if (!authored) return Fail("the start-up scene did not load: ", kStartupTemplate);
     engine::Template startup = *authored;
-    if (options.level && !SetDebugLevel(startup, *options.level)) {
-        std::fprintf(stderr, "horde-rise: --level: %s has no GameCore to build the level\n", kStartupTemplate);
-        return 1;
-    }
-    if (!engine::Instantiate(startup)) {
-        std::fprintf(stderr, "horde-rise: the start-up scene %s did not load\n", kStartupTemplate);
-        return 1;
-    }
+    if (options.level && !SetDebugLevel(startup, *options.level))
+        return Fail("--level: the start-up scene has no GameCore to build the level");
+    if (!engine::Instantiate(startup)) return Fail("the start-up scene did not build: ", kStartupTemplate);
+    return true;
+}
 
-    int status = 0;
+bool GameApp::Step() {
+    if (options_.frames >= 0 && frame_ >= options_.frames) return false;
     float dt = 0.f;
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        if (!platform->PollEvents(dt) || (bot && bot->done())) break;
-        loop.Frame(dt);
-        if (!options.screenshot.empty() && frame + 1 == options.frames) {
-            std::string error;
-            if (!platform->SaveScreenshot(options.screenshot, error)) {
-                std::fprintf(stderr, "horde-rise: %s\n", error.c_str());
-                status = 1;
-            }
-        }
-        platform->Present();
+    if (!platform_->PollEvents(dt) || (bot_ && bot_->done())) return false;
+    loop_->Frame(dt);
+    ++frame_;
+    if (!options_.screenshot.empty() && frame_ == options_.frames) {
+        std::string error;
+        if (!platform_->SaveScreenshot(options_.screenshot, error)) Fail("", error);
     }
+    platform_->Present();
+    return true;
+}
+
+int GameApp::Finish() {
+    bot_.reset();
+    loop_.reset();
+    scene_.reset();  // every object leaves through its destroy path while the systems still exist
     engine::Scene::SetCurrent(nullptr);
     engine::AudioSystem::Shutdown();
     engine::Renderer::Shutdown();
     engine::EventLog::Close();
-    return status;
+    platform_.reset();
+    return status_;
+}
+
+int GameApp::Run(const Options& options) {
+    if (Start(options))
+        while (Step()) {
+        }
+    return Finish();
 }

@@ -1,12 +1,39 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "Options.h"
+#include "bot/AutoPlayer.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
 
 // One run of the game: the storage and event log, the platform, the engine modules in their
-// frame-loop slots, the start-up scene, and the loop until the window closes or the frame or
-// level budget is spent. Returns the process exit status.
-int RunGame(const Options& options);
+// frame-loop slots and the start-up scene. Desktop and headless runs loop with Run; the browser
+// calls Step from its animation frame.
+class GameApp {
+public:
+    // Sets everything up; false with a message on stderr (status() holds the exit status).
+    bool Start(const Options& options);
+    // One frame; false once the window closed or the frame or level budget is spent.
+    bool Step();
+    // Tears down in order; the process exit status.
+    int Finish();
+    int Run(const Options& options);
+    engine::Platform& platform() { return *platform_; }
+
+private:
+    bool Fail(const char* what, const std::string& detail = "");
+    void WireLoop();
+
+    Options options_;
+    std::unique_ptr<engine::Platform> platform_;
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<engine::FrameLoop> loop_;
+    std::optional<AutoPlayer> bot_;
+    int frame_ = 0;
+    int status_ = 0;
+};
 
 // Loads every asset under the asset folder; prints each error, 2 when there was any.
 int ValidateAssets();

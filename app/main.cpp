@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
     }
     if (!options->assetsDir.empty()) engine::Assets::SetRoot(options->assetsDir);
     if (options->validate) return ValidateAssets();
-    return RunGame(*options);
+    GameApp app;
+    return app.Run(*options);
 }
