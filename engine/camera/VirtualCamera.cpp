@@ -1,0 +1,83 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/assets/Reflect.h"
+#include "engine/render/ComponentList.h"
+
+namespace engine {
+namespace {
+
+std::vector<VirtualCamera*>& cameras() {
+    static std::vector<VirtualCamera*> list;  // in enabling order
+    return list;
+}
+
+uint64_t& enableCounter() {
+    static uint64_t n = 0;
+    return n;
+}
+
+}  // namespace
+
+VirtualCamera::~VirtualCamera() { OnDisable(); }
+
+const std::vector<VirtualCamera*>& VirtualCamera::All() { return cameras(); }
+
+VirtualCamera* VirtualCamera::Live() {
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* c : cameras())
+        if (!best || c->priority > best->priority ||
+            (c->priority == best->priority && c->enableOrder_ > best->enableOrder_))
+            best = c;
+    return best;
+}
+
+void VirtualCamera::OnEnable() {
+    enableOrder_ = ++enableCounter();
+    tracking_ = false;
+    OrderedAdd(cameras(), *this);
+}
+
+void VirtualCamera::OnDisable() { OrderedRemove(cameras(), *this); }
+
+void VirtualCamera::UpdateState(float dt, bool snap) {
+    SceneObject& o = object();
+    if (const SceneObject* target = follow.get()) {
+        const glm::vec3 goal = target->position() + followOffset;
+        glm::vec3 p = o.position();
+        for (int axis = 0; axis < 3; ++axis) {
+            // Exponential approach: frame-rate independent, never overshoots.
+            const float k = snap || damping[axis] <= 0.f ? 1.f : 1.f - std::exp(-std::max(dt, 0.f) / damping[axis]);
+            p[axis] += (goal[axis] - p[axis]) * k;
+        }
+        o.SetPosition(p);
+    }
+    if (const SceneObject* target = lookAt.get()) {
+        const glm::vec3 direction = target->position() - o.position();
+        if (glm::length(direction) > 1e-5f) {
+            const glm::vec3 dir = glm::normalize(direction);
+            const glm::vec3 up = std::abs(dir.y) > 0.999f ? glm::vec3(0.f, 0.f, 1.f) : glm::vec3(0.f, 1.f, 0.f);
+            o.SetRotation(glm::quatLookAtLH(dir, up));
+        }
+    }
+    tracking_ = true;
+}
+
+glm::vec3 VirtualCamera::statePosition() const { return object().position(); }
+
+glm::quat VirtualCamera::stateRotation() const { return object().rotation(); }
+
+ENGINE_COMPONENT(VirtualCamera, engine::Component) {
+    t.Field("priority", &VirtualCamera::priority);
+    t.Field("follow", &VirtualCamera::follow);
+    t.Field("lookAt", &VirtualCamera::lookAt);
+    t.Field("followOffset", &VirtualCamera::followOffset);
+    t.Field("damping", &VirtualCamera::damping);
+    t.Field("fieldOfView", &VirtualCamera::fieldOfView);
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/platform/headless/HeadlessPlatform.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/platform/desktop/DesktopPlatform.h"
+#endif
+
+namespace engine {
+
+std::unique_ptr<Platform> Platform::Create(PlatformKind kind) {
+    switch (kind) {
+        case PlatformKind::Headless:
+            return std::make_unique<HeadlessPlatform>();
+#ifndef __EMSCRIPTEN__
+        case PlatformKind::Desktop:
+            return std::make_unique<DesktopPlatform>();
+#endif
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/render/Light.h"
+
+#include <vector>
+
+#include "engine/assets/Reflect.h"
+#include "engine/render/ComponentList.h"
+
+namespace engine {
+namespace {
+
+std::vector<Light*>& lights() {
+    static std::vector<Light*> list;  // in enabling order
+    return list;
+}
+
+}  // namespace
+
+Light::~Light() { OnDisable(); }
+
+Light* Light::main() { return lights().empty() ? nullptr : lights().front(); }
+
+void Light::OnEnable() { OrderedAdd(lights(), *this); }
+
+void Light::OnDisable() { OrderedRemove(lights(), *this); }
+
+ENGINE_COMPONENT(Light, engine::Component) {
+    t.Field("color", &Light::color);
+    t.Field("intensity", &Light::intensity);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Color.h"
+#include "engine/physics/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Draws a primitive with a material at its object's transform. The drawn colour is the
+// material's colour times `color`. Renderers of the same mesh and shader are drawn together in
+// one instanced call whatever their materials' values.
+class MeshRenderer : public Component {
+public:
+    PrimitiveMesh mesh = PrimitiveMesh::Box;
+    AssetRef<Material> sharedMaterial;  // authored as "material"; none draws a white Lit surface
+    Color color = Color::White();
+    bool castShadow = false;  // a blob shadow under the renderer's bounds
+
+    MeshRenderer();
+    ~MeshRenderer() override;
+
+    // This renderer's own copy of its material, made on first use; changing it changes this
+    // renderer only.
+    Material& material();
+    bool hasMaterialInstance() const { return instance_ != nullptr; }
+    // The material that is drawn: the instance if there is one, else the shared one (may be null).
+    const Material* drawnMaterial() const { return instance_ ? instance_.get() : sharedMaterial.get(); }
+
+    // World-space box around the mesh.
+    Bounds bounds() const;
+
+    // Every enabled renderer on an active object, in no particular order.
+    static const std::vector<MeshRenderer*>& All();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::unique_ptr<Material> instance_;
+    int registryIndex_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+// The built-in shapes, in unit sizes centred on the origin: Box 1x1x1; Sphere of diameter 1;
+// Cylinder and Capsule of diameter 1 and height 2 along y; Quad 1x1 in the xy plane facing -z
+// (towards a camera looking along +z); Cone of base diameter 1 and height 1, apex up.
+enum class PrimitiveMesh : uint8_t { Box, Cylinder, Sphere, Capsule, Quad, Cone, Count };
+
+struct MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
+};
+
+// Triangles with outward faces counter-clockwise seen from outside.
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint16_t> indices;
+    glm::vec3 boundsMin{0.f};
+    glm::vec3 boundsMax{0.f};
+};
+
+// Builds the geometry of a primitive (deterministic; the renderer uploads each once).
+MeshData BuildPrimitiveMesh(PrimitiveMesh mesh);
+// Local half extents of a primitive's bounds.
+glm::vec3 PrimitiveHalfExtents(PrimitiveMesh mesh);
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/PrimitiveMesh.h"
+
+namespace engine {
+
+class Camera;
+class Scene;
+
+// The GL programs of the renderer: one per material shader, plus the soft disc of blob shadows
+// and particles.
+enum class RenderProgram : uint8_t { Lit, Unlit, Flow, Disc, Count };
+
+// What one instance of a batch carries to the GPU.
+struct InstanceData {
+    glm::mat4 model;
+    glm::vec4 color;
+    glm::vec4 color2;  // Flow: the stripe colour
+    glm::vec4 params;  // Flow: panner, tiling; Disc: edge softness
+};
+
+// One frame's draw list, built on the CPU: every visible renderer, blob shadow and particle of a
+// scene sorted into batches by mesh, program and blending; transparent batches run far to near.
+// Batches keep their storage between frames, so a steady frame allocates nothing.
+class RenderQueue {
+public:
+    struct Batch {
+        PrimitiveMesh mesh;
+        RenderProgram program;
+        bool transparent;
+        bool mirrored;  // negative scale: its triangles wind the other way
+        std::vector<InstanceData> instances;
+    };
+
+    RenderQueue();
+
+    // Collects what camera sees of scene (aspect = width / height of the picture).
+    void Build(const Scene& scene, const Camera& camera, float aspect);
+    void Clear();
+
+    const std::vector<Batch>& batches() const { return batches_; }
+    int instanceCount() const;
+    int culledCount() const { return culled_; }
+    const glm::mat4& view() const { return view_; }
+    const glm::mat4& projection() const { return projection_; }
+    const glm::vec3& cameraPosition() const { return cameraPosition_; }
+
+    Batch& BatchFor(PrimitiveMesh mesh, RenderProgram program, bool transparent, bool mirrored = false);
+
+private:
+    void AddRenderers(const Scene& scene);
+    void AddBlobShadows(const Scene& scene);
+    void AddParticles(const Scene& scene, const glm::mat4& cameraRotation);
+    bool Visible(const glm::vec3& center, float radius) const;
+    void SortTransparent();
+
+    std::vector<Batch> batches_;  // every (mesh, program, transparent, mirrored), opaque first
+    std::array<glm::vec4, 6> frustum_{};
+    glm::mat4 view_{1.f};
+    glm::mat4 projection_{1.f};
+    glm::vec3 cameraPosition_{0.f};
+    int culled_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Color.h"
+
+namespace engine {
+
+class Material;
+
+// The default look of a scene, kept in one place for RenderSettings and SceneEnvironment.
+struct EnvironmentDefaults {
+    bool fog = true;
+    Color fogColor{0.62f, 0.72f, 0.82f, 1.f};
+    float fogStartDistance = 30.f;
+    float fogEndDistance = 90.f;
+    Color ambientLight{0.45f, 0.47f, 0.52f, 1.f};
+    Color skyTopColor{0.38f, 0.6f, 0.86f, 1.f};
+    Color skyBottomColor{0.78f, 0.86f, 0.92f, 1.f};
+};
+
+// The look of the scene: linear distance fog (per pixel, by distance from the camera), ambient
+// light and the sky. The sky is the Sky material `skybox` when set ("_TopColor" and
+// "_BottomColor", else its colour), otherwise the gradient of skyTopColor and skyBottomColor.
+struct RenderSettings {
+    static inline bool fog = EnvironmentDefaults{}.fog;
+    static inline Color fogColor = EnvironmentDefaults{}.fogColor;
+    static inline float fogStartDistance = EnvironmentDefaults{}.fogStartDistance;
+    static inline float fogEndDistance = EnvironmentDefaults{}.fogEndDistance;
+    static inline Color ambientLight = EnvironmentDefaults{}.ambientLight;
+    static inline const Material* skybox = nullptr;
+    static inline Color skyTopColor = EnvironmentDefaults{}.skyTopColor;
+    static inline Color skyBottomColor = EnvironmentDefaults{}.skyBottomColor;
+
+    // Back to the defaults (tests, a level without an environment).
+    static void Reset();
+    // The sky's two colours, from skybox when set.
+    static Color SkyTop();
+    static Color SkyBottom();
+};
+
+}  // namespace engine

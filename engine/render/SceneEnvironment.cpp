@@ -1,0 +1,29 @@
+#include "engine/render/SceneEnvironment.h"
+
+#include "engine/assets/Reflect.h"
+
+namespace engine {
+
+void SceneEnvironment::Apply() const {
+    RenderSettings::fog = fog;
+    RenderSettings::fogColor = fogColor;
+    RenderSettings::fogStartDistance = fogStartDistance;
+    RenderSettings::fogEndDistance = fogEndDistance;
+    RenderSettings::ambientLight = ambientLight;
+    RenderSettings::skybox = skybox.get();
+    RenderSettings::skyTopColor = skyTopColor;
+    RenderSettings::skyBottomColor = skyBottomColor;
+}
+
+ENGINE_COMPONENT(SceneEnvironment, engine::Component) {
+    t.Field("fog", &SceneEnvironment::fog);
+    t.Field("fogColor", &SceneEnvironment::fogColor);
+    t.Field("fogStartDistance", &SceneEnvironment::fogStartDistance);
+    t.Field("fogEndDistance", &SceneEnvironment::fogEndDistance);
+    t.Field("ambientLight", &SceneEnvironment::ambientLight);
+    t.Field("skybox", &SceneEnvironment::skybox);
+    t.Field("skyTopColor", &SceneEnvironment::skyTopColor);
+    t.Field("skyBottomColor", &SceneEnvironment::skyBottomColor);
+}
+
+}  // namespace engine

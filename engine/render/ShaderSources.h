@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine::shaders {
+
+// GLSL ES 3.00 bodies (GlProgram puts the version and precision in front).
+// Instanced meshes: attributes 0 position, 1 normal, 2 uv, 3..6 model matrix columns, 7 colour,
+// 8 second colour, 9 parameters.
+extern const char* const kMeshVertex;
+// Inputs, uniforms, fog and lighting shared by the mesh fragment shaders; put it before each body.
+extern const char* const kFragmentCommon;
+extern const char* const kLitFragment;
+extern const char* const kUnlitFragment;
+extern const char* const kFlowFragment;
+extern const char* const kDiscFragment;
+// A full-screen triangle with the vertical sky gradient.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+
+}  // namespace engine::shaders
