@@ -103,9 +103,23 @@ void GameApp::WireLoop() {
     };
 }
 
-bool GameApp::Start(const Options& options) {
-    options_ = options;
-    engine::Random::Global().Seed(options.seed.value_or(options.headless ? 1 : uint64_t(std::time(nullptr))));
+bool GameApp::Start(const Options& given) {
+    options_ = given;
+    Options& options = options_;
+    if (!options.replayFile.empty()) {
+        // A replay runs headless with the recorded seed, screen and frame times.
+        std::string error;
+        replay_.emplace();
+        if (!replay_->Open(options.replayFile, error)) return Fail("", error);
+        options.headless = true;
+        options.seed = replay_->seed();
+        options.width = replay_->width();
+        options.height = replay_->height();
+    }
+    const uint64_t seed = options.seed.value_or(options.headless ? 1 : uint64_t(std::time(nullptr)));
+    engine::Random::Global().Seed(seed);
+    if (!options.recordFile.empty() && !recorder_.emplace().Open(options.recordFile, seed, options.width, options.height))
+        return Fail("cannot write the recording ", options.recordFile);
     engine::Storage::SetRoot(options.dataDir.empty() ? engine::Storage::DefaultRoot()
                                                      : std::filesystem::path(options.dataDir));
     if (!options.eventsFile.empty() && !engine::EventLog::Open(options.eventsFile))
@@ -142,7 +156,9 @@ bool GameApp::Step() {
     if (options_.frames >= 0 && frame_ >= options_.frames) return false;
     float dt = 0.f;
     if (!platform_->PollEvents(dt) || (bot_ && bot_->done())) return false;
+    if (replay_ && !replay_->Frame(dt)) return false;
     loop_->Frame(dt);
+    if (recorder_) recorder_->Frame(dt);  // after the frame: what the UI read, the bot's taps included
     ++frame_;
     if (!options_.screenshot.empty() && frame_ == options_.frames) {
         std::string error;
@@ -154,6 +170,8 @@ bool GameApp::Step() {
 
 int GameApp::Finish() {
     bot_.reset();
+    recorder_.reset();
+    replay_.reset();
     loop_.reset();
     scene_.reset();  // every object leaves through its destroy path while the systems still exist
     engine::Scene::SetCurrent(nullptr);

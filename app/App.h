@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "InputRecording.h"
 #include "Options.h"
 #include "bot/AutoPlayer.h"
 #include "engine/loop/FrameLoop.h"
@@ -31,6 +32,8 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::FrameLoop> loop_;
     std::optional<AutoPlayer> bot_;
+    std::optional<InputRecorder> recorder_;
+    std::optional<InputReplay> replay_;
     int frame_ = 0;
     int status_ = 0;
 };

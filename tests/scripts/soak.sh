@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The bot plays many levels in one process (the level cycle wraps); the resident memory after the
+# last level stays within 10 % of that after level 20, so nothing leaks across level rebuilds.
+# HORDE_SOAK_LEVELS sets the number of levels (default 40; the full soak is 300).
+set -euo pipefail
+game="$1"
+levels="${HORDE_SOAK_LEVELS:-40}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+python3 - "$game" "$levels" "$work" <<'PY'
+import subprocess, sys
+game, levels, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+p = subprocess.Popen([game, "--headless", "--autoplay", "--levels", str(levels), "--seed", "5", "--data-dir", work],
+                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+def rss_kb():
+    for line in open(f"/proc/{p.pid}/status"):
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1])
+results, at20, last = 0, None, None
+for line in p.stdout:
+    if not line.startswith("level "):
+        continue
+    results += 1
+    if results == 20:
+        at20 = rss_kb()
+    if results == levels - 1:  # read before the process starts tearing down
+        last = rss_kb()
+status = p.wait()
+assert status == 0, f"the game exited with {status}"
+assert results == levels, f"{results} level results of {levels}"
+print(f"levels {levels}: resident {at20 / 1024:.1f} MB after level 20, {last / 1024:.1f} MB after level {levels - 1}")
+assert last <= at20 * 1.10, "resident memory grew by more than 10 %"
+PY
