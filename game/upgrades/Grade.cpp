@@ -29,7 +29,7 @@ Grade::Grade(engine::Ref<UIGradeButton> gradeButton, const UpgradeData& upgradeD
             UIGradeButton* clicked = gradeButton_.get();
             if (auto* burst = clicked ? clicked->DOClickHandlerAnimation.get() : nullptr) {
                 burst->object().SetActive(true);
-                burst->Play();
+                burst->PlayAnim();
             }
         });
     }
