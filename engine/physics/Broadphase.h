@@ -1,0 +1,114 @@
+#pragma once
+// Sort-and-sweep along x, in horizontal bands. Each list holds the boxes of one layer's solids
+// or triggers, sorted by their left edge; a step's motion barely changes the order, so an
+// insertion sort restores it in about linear time. The side-view world stacks floors above each
+// other at the same x, so every list is also split into bands of height kBandHeight (a box sits
+// in every band it spans) and only boxes of the same band are swept against each other; a pair
+// counts in the lowest band both share, so it is reported once.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Bounds.h"
+
+namespace engine {
+
+struct SweepEntry {
+    float minX, maxX, minY, maxY, minZ, maxZ;
+    int slot;          // collider slot
+    uint32_t serial;   // the collider's registration number, to spot stale entries
+    int16_t lowBand, highBand;
+};
+
+class SweepList {
+public:
+    static constexpr float kBandHeight = 4.f;
+    static constexpr int kBands = 256;  // y from -256 to 768; beyond, the end bands take all
+
+    std::vector<SweepEntry> entries;  // sorted by (minX, serial) after Sort
+    bool dirty = true;                // bounds or order may be out of date
+
+    void Add(int slot, uint32_t serial, const Bounds& b);
+    // Drops entries for which stale(entry) holds.
+    template <class Stale>
+    void RemoveIf(Stale stale) {
+        size_t out = 0;
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (!stale(entries[i])) entries[out++] = entries[i];
+        if (out != entries.size()) dirty = true;
+        entries.resize(out);
+    }
+    static void SetBounds(SweepEntry& e, const Bounds& b) {
+        const glm::vec3 lo = b.min(), hi = b.max();
+        e.minX = lo.x;
+        e.maxX = hi.x;
+        e.minY = lo.y;
+        e.maxY = hi.y;
+        e.minZ = lo.z;
+        e.maxZ = hi.z;
+        e.lowBand = BandOf(lo.y);
+        e.highBand = BandOf(hi.y);
+    }
+    static int16_t BandOf(float y) {
+        const float band = y * (1.f / kBandHeight) + float(kBands / 4);
+        if (!(band > 0.f)) return 0;  // also NaN
+        if (band >= float(kBands - 1)) return kBands - 1;
+        return static_cast<int16_t>(band);  // truncation is floor for positives
+    }
+    // Restores the order (an insertion sort, or a full sort after many adds) and the bands.
+    void Sort();
+
+    // The bands in use are bandLow()..bandHigh(); the groups are valid for those.
+    int bandLow() const { return bandLow_; }
+    int bandHigh() const { return bandHigh_; }
+    const SweepEntry* BandBegin(int band) const { return banded_.data() + bandStart_[band]; }
+    const SweepEntry* BandEnd(int band) const { return banded_.data() + bandStart_[band + 1]; }
+
+private:
+    size_t added_ = 0;
+    int bandLow_ = 0, bandHigh_ = -1;
+    std::vector<SweepEntry> banded_;          // entries grouped by band, each group by minX
+    std::array<uint32_t, kBands + 1> bandStart_{};
+};
+
+inline bool OverlapYZ(const SweepEntry& a, const SweepEntry& b) {
+    return a.minY <= b.maxY && b.minY <= a.maxY && a.minZ <= b.maxZ && b.minZ <= a.maxZ;
+}
+
+// Every pair (one from a, one from b) whose boxes overlap: per band, a merged sweep of the two
+// sorted groups. visit(entryOfA, entryOfB).
+template <class Visit>
+void SweepPairs(const SweepList& a, const SweepList& b, Visit&& visit) {
+    const int low = a.bandLow() > b.bandLow() ? a.bandLow() : b.bandLow();
+    const int high = a.bandHigh() < b.bandHigh() ? a.bandHigh() : b.bandHigh();
+    for (int band = low; band <= high; ++band) {
+        const SweepEntry *A = a.BandBegin(band), *aEnd = a.BandEnd(band);
+        const SweepEntry *B = b.BandBegin(band), *bEnd = b.BandEnd(band);
+        if (A == aEnd || B == bEnd) continue;
+        auto report = [&](const SweepEntry& x, const SweepEntry& y) {
+            if ((x.lowBand > y.lowBand ? x.lowBand : y.lowBand) == band && OverlapYZ(x, y)) visit(x, y);
+        };
+        while (A != aEnd && B != bEnd) {
+            if (A->minX <= B->minX) {
+                const SweepEntry& e = *A++;
+                for (const SweepEntry* k = B; k != bEnd && k->minX <= e.maxX; ++k) report(e, *k);
+            } else {
+                const SweepEntry& e = *B++;
+                for (const SweepEntry* k = A; k != aEnd && k->minX <= e.maxX; ++k) report(*k, e);
+            }
+        }
+    }
+}
+
+// Every overlapping pair within one list.
+template <class Visit>
+void SweepSelf(const SweepList& list, Visit&& visit) {
+    for (int band = list.bandLow(); band <= list.bandHigh(); ++band) {
+        const SweepEntry *begin = list.BandBegin(band), *end = list.BandEnd(band);
+        for (const SweepEntry* i = begin; i != end; ++i)
+            for (const SweepEntry* k = i + 1; k != end && k->minX <= i->maxX; ++k)
+                if ((i->lowBand > k->lowBand ? i->lowBand : k->lowBand) == band && OverlapYZ(*i, *k)) visit(*i, *k);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/assets/Reflect.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeMath.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+ENGINE_ABSTRACT_COMPONENT(Collider, engine::Component) {
+    t.Field("center", &Collider::center);
+    t.Field("isTrigger", &Collider::isTrigger);
+    t.Field("friction", &Collider::friction);
+    t.Field("bounciness", &Collider::bounciness);
+}
+
+Collider::~Collider() {
+    if (slot_ >= 0) PhysicsWorld::Remove(*this);
+}
+
+void Collider::OnEnable() { PhysicsWorld::Add(*this); }
+void Collider::OnDisable() { PhysicsWorld::Remove(*this); }
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const SceneObject* o = &object(); o; o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->isActiveAndEnabled()) return rb;
+    return nullptr;
+}
+
+WorldShape Collider::ComputeWorldShape() const {
+    const SceneObject& o = object();
+    if (!o.parent()) return PlaceShape(localShape(), o.localPosition(), o.localRotation(), o.localScale());
+    return PlaceShape(localShape(), o.localToWorld());
+}
+
+Bounds Collider::bounds() const { return ComputeWorldShape().aabb; }
+
+glm::vec3 Collider::ClosestPoint(const glm::vec3& p) const { return engine::ClosestPoint(ComputeWorldShape(), p); }
+
+}  // namespace engine

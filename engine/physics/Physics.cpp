@@ -1,0 +1,146 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ShapeCast.h"
+#include "engine/physics/ShapeMath.h"
+#include "engine/physics/WorldState.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+glm::vec3 Physics::gravity{0.f, -9.81f, 0.f};
+
+namespace {
+
+struct QueryHit {
+    RaycastHit hit;
+    uint32_t serial;
+};
+
+// Queries read every collider's current pose, so that they see what code moved this frame.
+template <class Visit>
+void ForEachCandidate(uint32_t layerMask, QueryTriggers triggers, Visit&& visit) {
+    WorldState& w = WorldState::Get();
+    for (size_t slot = 0; slot < w.colliders.size(); ++slot) {
+        const ColliderProxy& p = w.colliders[slot];
+        if (!p.collider) continue;
+        const int layer = p.collider->object().layer();
+        if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) continue;
+        if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) continue;
+        visit(*p.collider, p.serial);
+    }
+}
+
+bool Direction(const glm::vec3& direction, glm::vec3& unit) {
+    const float len = glm::length(direction);
+    if (!(len > 1e-9f) || !std::isfinite(len)) return false;
+    unit = direction / len;
+    return true;
+}
+
+float SaneDistance(float d) { return std::isfinite(d) ? std::max(d, 0.f) : (d > 0.f ? 1e9f : 0.f); }
+
+WorldShape Ball(const glm::vec3& center, float radius) {
+    WorldShape s;
+    s.type = ShapeType::Sphere;
+    s.center = s.p0 = s.p1 = center;
+    s.radius = radius;
+    s.aabb = {center, glm::vec3(radius)};
+    return s;
+}
+
+bool Earlier(const QueryHit& a, const QueryHit& b) {
+    return a.hit.distance < b.hit.distance || (a.hit.distance == b.hit.distance && a.serial < b.serial);
+}
+
+std::vector<QueryHit>& Scratch() {
+    static std::vector<QueryHit> hits;
+    return hits;
+}
+
+}  // namespace
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                      uint32_t layerMask, QueryTriggers triggers) {
+    glm::vec3 dir;
+    if (!Direction(direction, dir) || !std::isfinite(origin.x + origin.y + origin.z)) return false;
+    maxDistance = SaneDistance(maxDistance);
+    QueryHit best{};
+    bool found = false;
+    ForEachCandidate(layerMask, triggers, [&](Collider& c, uint32_t serial) {
+        const WorldShape shape = c.ComputeWorldShape();
+        float t;
+        glm::vec3 n;
+        if (!CastSphere(shape, origin, dir, 0.f, maxDistance, t, n)) return;
+        const QueryHit candidate{{&c, origin + dir * t, n, t}, serial};
+        if (!found || Earlier(candidate, best)) best = candidate;
+        found = true;
+    });
+    if (found) hit = best.hit;
+    return found;
+}
+
+int Physics::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float distance,
+                           uint32_t layerMask, std::vector<RaycastHit>& out, QueryTriggers triggers) {
+    out.clear();
+    glm::vec3 dir;
+    if (!Direction(direction, dir) || !std::isfinite(origin.x + origin.y + origin.z)) return 0;
+    radius = std::isfinite(radius) ? std::fabs(radius) : 0.f;
+    distance = SaneDistance(distance);
+    const WorldShape start = Ball(origin, radius);
+    std::vector<QueryHit>& hits = Scratch();
+    hits.clear();
+    ForEachCandidate(layerMask, triggers, [&](Collider& c, uint32_t serial) {
+        const WorldShape shape = c.ComputeWorldShape();
+        if (Overlaps(shape, start) || (radius == 0.f && shape.type == ShapeType::Box && ClosestPoint(shape, origin) == origin)) {
+            hits.push_back({{&c, ClosestPoint(shape, origin), -dir, 0.f}, serial});
+            return;
+        }
+        float t;
+        glm::vec3 n;
+        if (CastSphere(shape, origin, dir, radius, distance, t, n))
+            hits.push_back({{&c, origin + dir * t - n * radius, n, t}, serial});
+    });
+    std::sort(hits.begin(), hits.end(), Earlier);
+    for (const QueryHit& h : hits) out.push_back(h.hit);
+    return static_cast<int>(out.size());
+}
+
+int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask, std::vector<Collider*>& out,
+                           QueryTriggers triggers) {
+    out.clear();
+    if (!std::isfinite(center.x + center.y + center.z)) return 0;
+    const WorldShape ball = Ball(center, std::isfinite(radius) ? std::fabs(radius) : 0.f);
+    std::vector<QueryHit>& hits = Scratch();
+    hits.clear();
+    ForEachCandidate(layerMask, triggers, [&](Collider& c, uint32_t serial) {
+        if (Overlaps(c.ComputeWorldShape(), ball)) hits.push_back({{&c, {}, {}, 0.f}, serial});
+    });
+    std::sort(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) { return a.serial < b.serial; });
+    for (const QueryHit& h : hits) out.push_back(h.hit.collider);
+    return static_cast<int>(out.size());
+}
+
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+    return !((WorldState::Get().layerMatrix[a] >> b) & 1u);
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    auto& m = WorldState::Get().layerMatrix;
+    if (ignore) {
+        m[a] &= ~(1u << b);
+        m[b] &= ~(1u << a);
+    } else {
+        m[a] |= 1u << b;
+        m[b] |= 1u << a;
+    }
+}
+
+}  // namespace engine

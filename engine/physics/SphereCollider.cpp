@@ -1,0 +1,17 @@
+#include "engine/physics/SphereCollider.h"
+
+#include "engine/assets/Reflect.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(SphereCollider, engine::Collider) { t.Field("radius", &SphereCollider::radius); }
+
+LocalShape SphereCollider::localShape() const {
+    LocalShape shape;
+    shape.type = ShapeType::Sphere;
+    shape.center = center;
+    shape.radius = radius;
+    return shape;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// The physics world's tables, shared by the step (PhysicsWorld.cpp) and the queries
+// (Physics.cpp). Slots are reused through free lists; serials are never reused, so a serial
+// names one registration of one collider for the whole run.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/physics/Broadphase.h"
+#include "engine/physics/ContactSolver.h"
+#include "engine/physics/PairTracker.h"
+#include "engine/physics/Shape.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class CharacterJoint;
+
+struct ColliderProxy {
+    Collider* collider = nullptr;  // null: a free slot
+    uint32_t serial = 0;
+    int body = -1;                 // slot of the attached body, -1 for none
+    uint32_t bodySerial = 0;
+    int layer = 0;                 // the sweep list it sits in: layer and kind
+    bool trigger = false;
+    WorldShape shape;              // at the last sync
+    Bounds swept;                  // the box the broadphase saw this step
+};
+
+struct BodyState {
+    Rigidbody* rb = nullptr;       // null: a free slot
+    uint32_t serial = 0;
+    glm::vec3 objectPosition{0.f};
+    glm::quat objectRotation{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 comOffset{0.f};      // centre of mass in the object's rotated frame
+    glm::vec3 startCom{0.f};
+    glm::vec3 displacement{0.f};   // of the object in the last write-back
+    glm::vec3 sweep{0.f};          // the step's motion at its start velocity, for the broadphase
+    glm::vec3 lastPosition{0.f};   // the pose written back last, to spot moves by code
+    glm::quat lastRotation{1.f, 0.f, 0.f, 0.f};
+    bool wroteBack = false;
+    bool dynamic = false;          // integrated and solved this step
+    bool frozen = false;           // rotation frozen: moves by translation only
+    bool wasKinematic = false;
+    int massCollider = -1;         // the collider that gives the mass distribution
+    int solverIndex = -1;
+    int boxPairs = 0;              // solids it is pushed out of axis by axis this step
+    int depth = 0;                 // hierarchy depth, for writing parents first
+};
+
+struct JointState {
+    CharacterJoint* joint = nullptr;  // null: a free slot
+    Ref<Rigidbody> body;              // the body on the joint's object
+    bool configured = false;          // the connected anchor was taken from the pose
+    Handle configuredFor;             // for this connected body
+};
+
+struct WorldState {
+    std::vector<ColliderProxy> colliders;
+    std::vector<int> freeColliders;
+    std::vector<BodyState> bodies;
+    std::vector<int> freeBodies;
+    std::vector<int> sleepers;     // body slots asleep after the last step
+    std::vector<JointState> joints;
+    std::vector<int> freeJoints;
+    uint32_t nextSerial = 1;
+    size_t colliderCount = 0, bodyCount = 0;
+
+    std::array<SweepList, 32> solids, triggers;
+    std::array<bool, 32> stale{};  // a list holds entries of colliders that left
+
+    std::array<uint32_t, 32> layerMatrix;  // bit b of row a: layers a and b collide
+    PairTracker triggerPairs;
+    bool delivering = false;
+
+    WorldState() { layerMatrix.fill(0xFFFFFFFFu); }
+    static WorldState& Get();
+    bool Alive(int slot, uint32_t serial) const {
+        return slot >= 0 && slot < static_cast<int>(colliders.size()) && colliders[slot].collider &&
+               colliders[slot].serial == serial;
+    }
+};
+
+}  // namespace engine
