@@ -3,7 +3,6 @@
 so above 1 is inside the target). Reads Google Benchmark JSON and measures whole-process runs."""
 import json
 import math
-import os
 import resource
 import subprocess
 import sys

@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+// One frame advancing 2,000 running float tweens with the default ease (endless, so they stay
+// running).
+void BM_TweenAdvance2000(benchmark::State& state) {
+    engine::Tweens::KillAll();
+    static std::vector<float> values(2000);
+    for (int i = 0; i < 2000; ++i)
+        engine::Tweens::To([i](float v) { values[i] = v; }, 0.f, 1.f, 1.f + 0.001f * i)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Tweens::Update(1.f / 60.f, 1.f / 60.f);
+    for (auto _ : state) {
+        engine::Tweens::Update(1.f / 60.f, 1.f / 60.f);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 2000);
+    engine::Tweens::KillAll();
+}
+BENCHMARK(BM_TweenAdvance2000)->Unit(benchmark::kMicrosecond);
+
+// The same through sequences of transform tweens: 500 sequences of four moves on 500 objects.
+void BM_TweenSequences500x4(benchmark::State& state) {
+    engine::Tweens::KillAll();
+    engine::Scene scene;
+    engine::Scene::SetCurrent(&scene);
+    for (int i = 0; i < 500; ++i) {
+        engine::SceneObject& o = scene.CreateObject("o");
+        engine::Sequence s = engine::Tweens::Sequence();
+        s.Append(engine::DOLocalMoveX(o, 1.f, 0.5f))
+            .Join(engine::DOScale(o, 2.f, 0.5f))
+            .Append(engine::DOLocalMoveX(o, 0.f, 0.5f))
+            .Join(engine::DOScale(o, 1.f, 0.5f))
+            .SetLoops(-1);
+    }
+    engine::Tweens::Update(1.f / 60.f, 1.f / 60.f);
+    for (auto _ : state) {
+        engine::Tweens::Update(1.f / 60.f, 1.f / 60.f);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 2000);
+    engine::Tweens::KillAll();
+    engine::Scene::SetCurrent(nullptr);
+}
+BENCHMARK(BM_TweenSequences500x4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "engine/animation/AnimationSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+
+namespace engine {
+
+namespace {
+// Unregistered animators leave a hole that the next Advance closes, so that order is kept and
+// an event may disable any animator while the list is walked.
+std::vector<Animator*>& List() {
+    static std::vector<Animator*> list;
+    return list;
+}
+bool holes = false;
+}  // namespace
+
+void AnimationSystem::Register(Animator& animator) {
+    if (animator.systemSlot_ >= 0) return;
+    animator.systemSlot_ = static_cast<int>(List().size());
+    List().push_back(&animator);
+}
+
+void AnimationSystem::Unregister(Animator& animator) {
+    if (animator.systemSlot_ < 0) return;
+    List()[animator.systemSlot_] = nullptr;
+    animator.systemSlot_ = -1;
+    holes = true;
+}
+
+void AnimationSystem::Advance(float dt) {
+    auto& list = List();
+    const size_t count = list.size();  // animators enabled by events start next frame
+    for (size_t i = 0; i < count; ++i)
+        if (Animator* a = list[i]) a->Advance(dt);
+    if (!holes) return;
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->systemSlot_ = static_cast<int>(i);
+    holes = false;
+}
+
+int AnimationSystem::Count() {
+    return static_cast<int>(std::count_if(List().begin(), List().end(), [](Animator* a) { return a != nullptr; }));
+}
+
+}  // namespace engine
