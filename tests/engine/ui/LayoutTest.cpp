@@ -1,0 +1,115 @@
+#include "UiTestUtil.h"
+
+#include "engine/render/Camera.h"
+#include "engine/input/Screen.h"
+
+namespace {
+
+using engine::UiRect;
+
+struct LayoutCase {
+    const char* name;
+    glm::vec2 screen;
+    float match;
+    glm::vec2 anchorMin, anchorMax, pivot, position, size;
+    glm::vec3 scale;
+    UiRect expected;  // screen pixels
+};
+
+// Reference 1080x1920; the scale factor is 2^lerp(log2(w/1080), log2(h/1920), match).
+const LayoutCase kLayoutCases[] = {
+    {"reference size, bottom-left anchor", {1080, 1920}, 0.5f, {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {1, 1, 1},
+     {10, 20, 110, 70}},
+    {"half size screen halves everything", {540, 960}, 0.5f, {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {1, 1, 1},
+     {5, 10, 55, 35}},
+    {"top-right anchor with top-right pivot", {1080, 1920}, 0.5f, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {1, 1, 1},
+     {970, 1860, 1070, 1910}},
+    {"centre anchor and pivot", {1080, 1920}, 0.5f, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {200, 100},
+     {1, 1, 1}, {440, 1010, 640, 1110}},
+    {"stretched with insets", {1080, 1920}, 0.5f, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}, {1, 1, 1},
+     {20, 30, 1060, 1890}},
+    {"stretched across the bottom band", {1080, 1920}, 0.5f, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 200}, {1, 1, 1},
+     {0, 0, 1080, 200}},
+    {"square screen matching width", {1080, 1080}, 0.f, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {1, 1, 1},
+     {0, 0, 100, 100}},
+    {"square screen matching height", {1080, 1080}, 1.f, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {1, 1, 1},
+     {0, 0, 56.25f, 56.25f}},
+    {"wide screen blends in log space", {2160, 1920}, 0.5f, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {1, 1, 1},
+     {0, 0, 141.421f, 141.421f}},
+    {"local scale grows around the pivot", {1080, 1920}, 0.5f, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100},
+     {2, 0.5f, 1}, {440, 935, 640, 985}},
+    {"local scale around a corner pivot", {1080, 1920}, 0.5f, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {3, 3, 1},
+     {0, 0, 300, 300}},
+};
+
+class LayoutCases : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutCases, PlacesTheRectangleOnScreen) {
+    const LayoutCase& c = GetParam();
+    UiFixture ui(c.screen);
+    engine::Canvas& canvas = ui.MakeCanvas("Canvas");
+    canvas.matchWidthOrHeight = c.match;
+    engine::RectTransform& rt = ui.MakeRect("Box", canvas.object(), c.anchorMin, c.pivot, c.position, c.size);
+    rt.anchorMax = c.anchorMax;
+    rt.object().SetLocalScale(c.scale);
+    ExpectRectNear(rt.screenRect(), c.expected);
+    engine::UiSystem::UpdateLayout();  // the layout pass agrees with the on-demand answer
+    const UiRect r = rt.layoutRect();
+    const glm::vec2 lo = engine::Apply(rt.layoutMatrix(), r.min()), hi = engine::Apply(rt.layoutMatrix(), r.max());
+    ExpectRectNear(UiRect{lo.x, lo.y, hi.x, hi.y}, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ui, LayoutCases, ::testing::ValuesIn(kLayoutCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
+
+TEST(UiLayout, NestsInParentsAndPassesThroughObjectsWithoutRectangles) {
+    UiFixture ui;
+    engine::Canvas& canvas = ui.MakeCanvas("Canvas");
+    engine::RectTransform& panel = ui.MakeRect("Panel", canvas.object(), {0, 0}, {0, 0}, {100, 200}, {400, 400});
+    panel.object().SetLocalScale({0.5f, 0.5f, 1});
+    engine::SceneObject& plain = ui.scene.CreateObject("Plain", &panel.object());
+    engine::RectTransform& child = ui.MakeRect("Child", plain, {1, 1}, {1, 1}, {0, 0}, {100, 100});
+    // The panel spans 100..300 x 200..400 on screen; the child sits in its top-right corner.
+    ExpectRectNear(child.screenRect(), {250, 350, 300, 400});
+    EXPECT_NEAR(engine::UiSystem::ScreenCenterOf(child.object()).x, 275.f, 0.01f);
+    EXPECT_NEAR(child.ScreenToLocal({300, 400}).x, 0.f, 0.01f);
+}
+
+TEST(UiLayout, RotationTurnsAboutThePivot) {
+    UiFixture ui;
+    engine::Canvas& canvas = ui.MakeCanvas("Canvas");
+    engine::RectTransform& bar = ui.MakeRect("Bar", canvas.object(), {0, 0}, {0.5f, 0.5f}, {500, 500}, {200, 20});
+    bar.object().SetLocalEulerAngles({0, 0, 90});
+    ExpectRectNear(bar.screenRect(), {490, 400, 510, 600}, 0.05f);
+    EXPECT_TRUE(bar.ContainsScreenPoint({500, 590}));
+    EXPECT_FALSE(bar.ContainsScreenPoint({590, 500}));
+}
+
+TEST(UiLayout, WorldCanvasFollowsItsProjectedPoint) {
+    UiFixture ui;
+    ui.scene.CreateObject("Camera").AddComponent<engine::Camera>();
+    engine::Screen::Set(1080, 1920);
+    engine::SceneObject& bar = ui.scene.CreateObject("HpBar");
+    auto& canvas = bar.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::WorldSpace;
+    auto& rt = *bar.GetComponent<engine::RectTransform>();
+    rt.sizeDelta = {100, 20};
+
+    bar.SetPosition({0, 0, 10});  // straight ahead: the screen centre
+    ExpectRectNear(rt.screenRect(), {490, 950, 590, 970}, 0.05f);
+
+    canvas.worldScaleMode = engine::WorldScaleMode::ScaleWithDistance;
+    canvas.referenceDistance = 10.f;
+    bar.SetPosition({0, 0, 20});  // twice as far: half the size
+    ExpectRectNear(rt.screenRect(), {515, 955, 565, 965}, 0.05f);
+
+    bar.SetPosition({0, 0, -5});  // behind the camera: not shown
+    engine::UiSystem::UpdateLayout();
+    EXPECT_FALSE(canvas.visible());
+}
+
+}  // namespace
