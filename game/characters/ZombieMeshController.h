@@ -1,0 +1,16 @@
+#pragma once
+#include "characters/AnimationController.h"
+
+// A zombie's animation parameters: the shared set plus the rise ("Spawn") and the jump.
+class ZombieMeshController : public AnimationController {
+public:
+    std::string Spawn = "Spawn";
+
+    void Init() override;
+    void StartSpawnAnimation();
+    void EndSpawnAnimation();
+    void Jump(bool enabled);
+
+private:
+    int spawnId_ = 0, jumpId_ = 0;
+};

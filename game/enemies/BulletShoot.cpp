@@ -1,0 +1,30 @@
+#include "enemies/BulletShoot.h"
+
+#include "core/EnemySettingsContainer.h"
+#include "core/GameCore.h"
+#include "enemies/Bullet.h"
+#include "enemies/Enemy.h"
+#include "engine/assets/Template.h"
+#include "engine/render/ParticleSystem.h"
+
+BulletShoot::BulletShoot(Enemy* shooter, engine::AssetRef<engine::Template> bulletTemplate,
+                         const DefaultStats* defaultStats, engine::ParticleSystem* effect)
+    : AttackController(defaultStats, shooter), template_(bulletTemplate), bulletEffect(effect), enemy(shooter) {}
+
+void BulletShoot::Shooting() { Shoot(); }
+
+void BulletShoot::Shoot() {
+    Enemy* shooter = enemy.get();
+    if (!shooter || !template_) return;
+    Character* target = shooter->Target();
+    engine::SceneObject* eye = target ? target->EyePoint() : nullptr;
+    if (!eye) return;
+    // At the scene's top level: a bullet outlives neither its lifetime nor the level's teardown.
+    engine::SceneObject* shot = engine::Instantiate(*template_);
+    Bullet* bullet = shot ? shot->GetComponentInChildren<Bullet>() : nullptr;
+    if (!bullet) return;
+    const engine::SceneObject* muzzle = shooter->EyePoint();
+    bullet->Init(ShootType::FromEnemy, *eye, muzzle ? muzzle->position() : shooter->object().position(),
+                 GameCore::EnemySettingsContainer().BulletSpeed, shooter->Damage());
+    if (bulletEffect) bulletEffect->Play();
+}

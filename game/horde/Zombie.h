@@ -1,0 +1,66 @@
+#pragma once
+#include <vector>
+
+#include "characters/Character.h"
+
+namespace engine {
+class ParticleSystem;
+}
+class CombatTrigger;
+class DOAnimation;
+class ZombieBones;
+class ZombieController;
+class ZombieMeshController;
+class ZombieTrigger;
+struct ZombieSettingsContainter;
+
+// One member of the horde. It attacks only its AI target (within 2 units), never walks faster
+// than the player, and dies in one of two ways: a big zombie falls and comes back once, a normal
+// one leaves the horde and its body is switched off 2 s later.
+class Zombie : public Character {
+public:
+    int Number = 0;  // 1-based place in the horde list; sets how far behind the player it stops
+    engine::Ref<::ZombieController> ZombieController;
+    engine::Ref<DOAnimation> OnDeadAnin;
+    float tempSpeed = 0.f;
+    engine::Ref<ZombieBones> zombieBones;
+    engine::Ref<ZombieTrigger> zombieTrigger;
+    engine::Ref<CombatTrigger> combatTrigger;
+    engine::Ref<ZombieMeshController> meshController;
+    std::vector<engine::Ref<engine::ParticleSystem>> onRespawnParticles;
+    bool bigZombie = false;
+
+    static constexpr float kTargetReach = 2.0f;
+    static constexpr float kBigScale = 1.2f;
+
+    const ZombieSettingsContainter& ZombieSettings() const;
+    float NearPosition() const;
+    float NearAttack() const;
+    float SpeedToEnemy() const;
+
+    // HP and Damage are the base ones.
+    float Speed() override;
+    Character* Target() override;
+    void Target(Character* value) override;
+    void Init() override;
+    void CreateAttackController() override;
+    bool SetDead() override;
+    float GetOnLevelSpeedGrade() override;
+    float GetOnLevelHealthGrade() override;
+    float GetOnLevelAttackGrade() override;
+
+    void SetBigZombie(float chance);
+    void SpawnAnimation();
+    void SetBuildingAnim();
+    void JumpForce(const engine::SceneObject& target);
+    void Disablejump();
+
+protected:
+    void Update() override;
+
+private:
+    engine::Routine RespawnHP();
+    engine::Routine DeathRoutine();
+    engine::Routine AnimationWakeUp();
+    void ScaleBody(float factor);
+};

@@ -1,0 +1,83 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Template;
+}
+class Enemy;
+class Grade;
+class PipeTrigger;
+class PlayerPipeList;
+class Zombie;
+
+// The horde of one level: the living zombies and those still rising, their numbers, the horde's
+// cap, raising dead enemies, handing the player's targets to every zombie each frame, the pipes
+// the horde follows the player through, and win and health bonuses. Lives on the level root;
+// every zombie and spawn animation it makes becomes a child of that object.
+//
+// The list, the numbers and the counter are rebuilt from the level's zombies on each count
+// update. Several updates within one frame coalesce: the rebuild runs once, at the next read of
+// the horde (or at the end of the frame), so a burst of deaths costs one pass, not one per death.
+class ZombieHandler : public engine::Component {
+public:
+    ZombieHandler();
+    ~ZombieHandler() override;
+
+    std::vector<engine::Ref<Zombie>> Zombies;   // living horde, hierarchy order; read via Horde()
+    std::vector<engine::Ref<Zombie>> Spawning;  // created for a dead enemy, inactive, counted
+    Grade* zombieCount = nullptr;               // the permanent horde-size track
+    engine::AssetRef<engine::Template> zombieTemplate;
+    std::unique_ptr<::PlayerPipeList> PlayerPipeList;
+    engine::AssetRef<engine::Template> zombieSpawnAnimation;  // authored on the level root
+
+    // The manager of the level initialised last, or null.
+    static ZombieHandler* Instance();
+
+    int ZombieCount();
+    int ZombieMax() const;
+    ::PipeTrigger* PipeTrigger() const;
+    // The living horde, refreshed if a count update is pending.
+    const std::vector<engine::Ref<Zombie>>& Horde();
+
+    void Init(engine::AssetRef<engine::Template> zombieTemplate);
+    void UpdateZombieCount();
+    void SpawnZombieAnim(Enemy& enemy);
+    Zombie* SpawnZombie(Enemy& enemy);
+    void Spawned(Zombie& zombie);
+    void RespawnEnemy(Enemy& enemy);
+    void ZombieDeath(Zombie& zombie);
+    void NumerateZombies();
+    void UpdatePipeList();
+    void PlayerGoToPipe(::PipeTrigger& pipe);
+    void ZombiePipeEnd();
+    void UpdateTarget();
+    void AddHP(float hp);
+    void Win();
+    bool IsMaxZombie();
+    std::vector<Zombie*> GetFirstTwoZombiesWithNumbers();
+    void UpgradeCount();
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    // Runs the pending count update, if any.
+    void Refresh();
+    void RebuildZombies();
+    bool IsWholeHordeOnPlayerFloor();
+    void Unsubscribe();
+
+    // Every zombie ever seen under the level root, in hierarchy order: the template's zombies
+    // (found once, at Init) followed by those created since, in creation order. The count update
+    // filters it instead of walking the whole level tree.
+    std::vector<engine::Ref<Zombie>> known_;
+    bool countDirty_ = false;
+    int upgradeListener_ = 0;
+};

@@ -1,0 +1,10 @@
+#include "game/world/BuildingFloorTrigger.h"
+
+#include "engine/assets/Reflect.h"
+#include "game/world/BuildingFloor.h"
+
+ENGINE_COMPONENT(BuildingFloorTrigger, IsPlayerTrigger) { t.Field("buildingFloor", &BuildingFloorTrigger::buildingFloor); }
+
+void BuildingFloorTrigger::OnPlayerEnter(::Player*) {
+    if (buildingFloor) buildingFloor->StartAnimation();
+}

@@ -1,0 +1,7 @@
+#include "game/world/InteractiveObjects.h"
+
+#include "engine/assets/Reflect.h"
+
+ENGINE_ABSTRACT_COMPONENT(InteractiveObjects, engine::Component) {
+    t.Field("FloorNumber", &InteractiveObjects::FloorNumber);
+}

@@ -1,0 +1,17 @@
+#include "game/world/LadderTrigger.h"
+
+#include "characters/Character.h"
+#include "engine/assets/Reflect.h"
+#include "game/world/Ladder.h"
+
+ENGINE_COMPONENT(LadderTrigger, IsCharacterTrigger) {}
+
+void LadderTrigger::Init(::Ladder& owner) { ladder = &owner; }
+
+void LadderTrigger::OnCharacterEnter(::Character* character) {
+    if (character) character->LadderTriggerEnter(ladder.get());
+}
+
+void LadderTrigger::OnCharacterExit(::Character* character) {
+    if (character) character->LadderTriggerExit();
+}

@@ -1,0 +1,78 @@
+#include "game/world/LevelValidator.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/LoadContext.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/SceneObject.h"
+#include "game/world/Floor.h"
+#include "game/world/Ladder.h"
+#include "game/world/LadderBottomBorder.h"
+#include "game/world/LadderTopBorder.h"
+#include "game/world/LadderTrigger.h"
+#include "game/world/Level.h"
+#include "game/world/Pipe.h"
+#include "game/world/PipeTrigger.h"
+#include "game/world/Platform.h"
+
+namespace {
+
+[[maybe_unused]] const bool registered = (engine::AddTemplateCheck(&LevelValidator::Check), true);
+
+void FailAt(engine::LoadContext& ctx, const engine::SceneObject& object, const std::string& expected) {
+    ctx.Fail("object \"" + object.Path() + "\": " + expected);
+}
+
+void CheckFloors(const engine::SceneObject& root, engine::LoadContext& ctx) {
+    std::vector<Floor*> floors;
+    root.GetComponentsInChildren(floors);
+    if (floors.empty()) FailAt(ctx, root, "a level with at least one active Floor below its root");
+    for (const Floor* floor : floors)
+        if (!floor->object().GetComponentInChildren<Platform>())
+            FailAt(ctx, floor->object(), "a Floor with at least one active Platform below it");
+}
+
+void CheckLadders(const engine::SceneObject& root, engine::LoadContext& ctx) {
+    std::vector<Ladder*> ladders;
+    root.GetComponentsInChildren(ladders);
+    for (const Ladder* ladder : ladders) {
+        const engine::SceneObject& o = ladder->object();
+        if (!o.GetComponentInParent<Floor>()) FailAt(ctx, o, "a Ladder below a Floor (it is never initialised)");
+        if (!o.GetComponentInChildren<LadderTrigger>()) FailAt(ctx, o, "a Ladder with a LadderTrigger below it");
+        const LadderTopBorder* top = ladder->TopBorder();
+        const LadderBottomBorder* bottom = ladder->BottomBorder();
+        if (!top || !bottom) {
+            FailAt(ctx, o, "a Ladder with both _topBorder and _bottomBorder");
+            continue;
+        }
+        if (!(top->VeritacalPosition() > bottom->VeritacalPosition()))
+            FailAt(ctx, o, "a Ladder whose top border is above its bottom border (top at " +
+                               std::to_string(top->VeritacalPosition()) + ", bottom at " +
+                               std::to_string(bottom->VeritacalPosition()) + ")");
+    }
+}
+
+void CheckPipes(const engine::SceneObject& root, engine::LoadContext& ctx) {
+    std::vector<Pipe*> pipes;
+    root.GetComponentsInChildren(pipes);
+    for (const Pipe* pipe : pipes) {
+        const engine::SceneObject& o = pipe->object();
+        for (const auto* end : {&pipe->upTrigger, &pipe->downTrigger}) {
+            const char* name = end == &pipe->upTrigger ? "upTrigger" : "downTrigger";
+            if (!*end) FailAt(ctx, o, std::string("a Pipe with its ") + name);
+            else if (!(*end)->ExitPosition)
+                FailAt(ctx, (*end)->object(), "a PipeTrigger with its ExitPosition");
+        }
+        if (!pipe->PipeAnimation) FailAt(ctx, o, "a Pipe with its PipeAnimation");
+    }
+}
+
+}  // namespace
+
+void LevelValidator::Check(engine::SceneObject& root, engine::LoadContext& ctx) {
+    if (!root.GetComponent<Level>()) return;
+    CheckFloors(root, ctx);
+    CheckLadders(root, ctx);
+    CheckPipes(root, ctx);
+}

@@ -1,0 +1,5 @@
+#include "game/world/SurfacePosition.h"
+
+#include "engine/assets/Reflect.h"
+
+ENGINE_COMPONENT(SurfacePosition, engine::Component) {}

@@ -1,0 +1,6 @@
+#include "game/world/WinLevelCollider.h"
+
+#include "engine/assets/Reflect.h"
+#include "engine/physics/Collider.h"
+
+ENGINE_COMPONENT(WinLevelCollider, engine::Component) { t.Field("collider", &WinLevelCollider::collider); }

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "../horde/HordeScene.h"
+#include "enemies/EnemyWayPoint.h"
+#include "enemies/EnemyWayPointHandler.h"
+#include "horde/ZombieSpawnAnimation.h"
+
+namespace {
+
+struct EnemyTest : ::testing::Test, HordeScene {
+    float X(const engine::Component& c) const { return c.object().position().x; }
+};
+
+TEST_F(EnemyTest, PatrolHeadsRightFirstPausesTwoSecondsAndTurnsBack) {
+    AddFloor(0.f);
+    AddPlayer({-40.f, 0.f, 0.f});
+    Enemy& enemy = AddEnemy({0.f, 0.f, 0.f});  // waypoints 3 to either side, ToLeft false
+    Start();
+    EnemyWayPointHandler& patrol = *enemy.EnemyController()->wayPointHandler;
+    EXPECT_EQ(patrol.currentPoint, patrol.WayPointRight);
+    int frames = 0;
+    while (!patrol.staying && frames < 300) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(patrol.staying);
+    EXPECT_NEAR(X(enemy), 3.f, 0.2f);
+    EXPECT_EQ(patrol.currentPoint, patrol.WayPointLeft);
+    EXPECT_NEAR(patrol.WayPointRight->object().position().x, 3.f, 1e-4f);  // markers hold still
+    const float pausedAt = X(enemy);
+    Play(1.95f);
+    EXPECT_FLOAT_EQ(X(enemy), pausedAt);
+    Play(0.2f);
+    EXPECT_LT(X(enemy), pausedAt);
+}
+
+TEST_F(EnemyTest, EachEnemyWalksAtItsOwnConstantSpeed) {
+    AddFloor(0.f);
+    Enemy& a = AddEnemy({0.f, 0.f, 0.f});
+    Enemy& b = AddEnemy({20.f, 0.f, 0.f});
+    Start();
+    const float speedA = a.EnemyController()->GetOnFloorSpeed();
+    EXPECT_NE(speedA, b.EnemyController()->GetOnFloorSpeed());
+    EXPECT_GE(speedA, 5.f);
+    EXPECT_LE(speedA, 7.f);
+    Frames(5);
+    EXPECT_FLOAT_EQ(a.EnemyController()->GetOnFloorSpeed(), speedA);
+}
+
+TEST_F(EnemyTest, ThePlayerInSightIsShotAtAndLeavingResumesThePatrol) {
+    AddFloor(0.f);
+    Player& player = AddPlayer({-30.f, 0.f, 0.f});
+    Enemy& enemy = AddEnemy({0.f, 0.f, 0.f});
+    Start();
+    player.HPController->AddHP(1000.f);
+    Frames(2);
+    EXPECT_EQ(enemy.State(), EnemyState::Walking);
+    player.object().SetPosition({-4.f, 0.f, 0.f});
+    Frames(3);
+    EXPECT_EQ(enemy.State(), EnemyState::SeeEnemy);
+    EXPECT_EQ(enemy.Target(), &player);
+    EXPECT_TRUE(AnimatorBool(enemy, "Shooting"));
+    const float stoodAt = X(enemy);
+    Frames(5);
+    EXPECT_FLOAT_EQ(X(enemy), stoodAt);
+
+    player.object().SetPosition({-30.f, 0.f, 0.f});
+    Frames(3);
+    EXPECT_EQ(enemy.State(), EnemyState::Walking);
+    EXPECT_FALSE(AnimatorBool(enemy, "Shooting"));
+    EXPECT_NE(X(enemy), stoodAt);
+}
+
+TEST_F(EnemyTest, AHitTurnsTheGunOnThePlayerUnlessThePlayerIsOnAnotherFloor) {
+    AddFloor(0.f);
+    AddFloor(5.f);
+    Player& player = AddPlayer({-30.f, 0.f, 0.f});
+    Enemy& enemy = AddEnemy({0.f, 0.f, 0.f});
+    Start();
+    player.HPController->AddHP(1000.f);
+    enemy.HPController->AddHP(10.f);
+    enemy.HP(enemy.HP() - 1.f);
+    EXPECT_EQ(enemy.State(), EnemyState::SeeEnemy);
+    Frames(1);
+    EXPECT_EQ(enemy.State(), EnemyState::SeeEnemy);  // same floor, however far
+
+    player.object().SetPosition({-30.f, 5.f, 0.f});
+    enemy.HP(enemy.HP() - 1.f);
+    Frames(2);
+    EXPECT_EQ(enemy.State(), EnemyState::Walking);
+    EXPECT_EQ(enemy.Target(), nullptr);
+}
+
+TEST_F(EnemyTest, DeathPaysOnceWinsAtOnceAndRisesOnlyOnce) {
+    AddFloor(0.f);
+    Enemy& enemy = AddEnemy({0.f, 0.f, 0.f});
+    Start();
+    SetMax(5);
+    enemy.HP(0.f);
+    EXPECT_TRUE(level.Win);
+    EXPECT_TRUE(enemy.IsDead());
+    const float xp = XPHandler::Instance()->XP();
+    EXPECT_FALSE(enemy.SetDead());
+    EXPECT_FLOAT_EQ(XPHandler::Instance()->XP(), xp);
+
+    horde.RespawnEnemy(enemy);
+    horde.RespawnEnemy(enemy);
+    enemy.StartRespawnAnimation();
+    EXPECT_TRUE(level.IsOnRespawnAnim());
+    Play(0.6f);
+    EXPECT_FALSE(enemy.object().activeSelf());
+    EXPECT_FALSE(level.IsOnRespawnAnim());
+    EXPECT_EQ(root.GetComponentsInChildren<ZombieSpawnAnimation>(true).size(), 1u);
+    EXPECT_EQ(horde.ZombieCount(), 1);
+}
+
+}  // namespace

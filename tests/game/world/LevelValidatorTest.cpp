@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../../engine/scene/SceneTestUtil.h"
+#include "../../support/TempDir.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+
+namespace {
+
+// Level templates written to a scratch asset folder and loaded the way the game loads them.
+class LevelValidatorTest : public ::testing::Test, public SceneFixture {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        dir = UniqueTempDir("horde-level-validator");
+        engine::Assets::SetRoot(dir);
+        engine::Assets::Clear();
+    }
+    void TearDown() override {
+        engine::Assets::SetRoot(HORDE_ASSETS_DIR);
+        engine::Assets::Clear();
+        std::filesystem::remove_all(dir);
+    }
+    // The load errors of a level whose root holds the given children.
+    std::vector<std::string> Load(const std::string& name, const std::string& children) {
+        std::ofstream(dir / name) << R"({"type":"Template","root":{"name":"Level","components":[{"type":"Level"}],
+            "children":[)" + children + "]}}";
+        engine::LoadContext ctx{name};
+        engine::Assets::Load(name, ctx);
+        return ctx.errors();
+    }
+    static std::string Floor(const std::string& name, float y, const std::string& children = "") {
+        return R"({"name":")" + name + R"(","position":[0,)" + std::to_string(y) +
+               R"(,0],"components":[{"type":"Floor"}],"children":[{"name":"Platform","components":[{"type":"Platform"}],
+               "children":[{"name":"Surface","components":[{"type":"SurfacePosition"}]}]})" +
+               (children.empty() ? "" : "," + children) + "]}";
+    }
+    // References name objects from the level root: at is the ladder's own path.
+    static std::string Ladder(const std::string& at, float top, bool withTrigger = true) {
+        return R"({"name":"Ladder","components":[{"type":"Ladder","_topBorder":")" + at + R"(/Top","_bottomBorder":")" +
+               at + R"(/Bottom"}],
+            "children":[{"name":"Bottom","components":[{"type":"LadderBottomBorder"}]},
+                        {"name":"Top","position":[0,)" +
+               std::to_string(top) + R"(,0],"components":[{"type":"LadderTopBorder"}]})" +
+               (withTrigger ? R"(,{"name":"Trigger","components":[{"type":"LadderTrigger"}]})" : "") + "]}";
+    }
+    static std::string Pipe(bool withDown) {
+        return R"({"name":"Pipe","components":[{"type":"Pipe","upTrigger":"Pipe/Up",)" +
+               std::string(withDown ? R"("downTrigger":"Pipe/Down",)" : "") +
+               R"("PipeAnimation":"Pipe/Body"}],"children":[{"name":"Body","components":[{"type":"PipeAnimation"}]},
+               {"name":"Up","components":[{"type":"PipeTrigger","ExitPosition":"Pipe/Up"}]},
+               {"name":"Down","components":[{"type":"PipeTrigger","ExitPosition":"Pipe/Down"}]}]})";
+    }
+    static bool Mentions(const std::vector<std::string>& errors, const std::string& file, const std::string& text) {
+        for (const auto& e : errors)
+            if (e.find(file) != std::string::npos && e.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(LevelValidatorTest, AWellFormedLevelLoads) {
+    EXPECT_TRUE(Load("good.json", Floor("Floor1", 0, Ladder("Floor1/Ladder", 4)) + "," + Floor("Floor2", 4) + "," + Pipe(true)).empty());
+}
+
+TEST_F(LevelValidatorTest, BrokenLevelsAreRejectedNamingFileAndObject) {
+    struct Case {
+        const char* file;
+        std::string children;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"no_floor.json", R"({"name":"Ground"})", "\"Level\""},
+        {"ladder_upside_down.json", Floor("Floor1", 0, Ladder("Floor1/Ladder", -1)), "\"Level/Floor1/Ladder\""},
+        {"ladder_flat.json", Floor("Floor1", 0, Ladder("Floor1/Ladder", 0)), "top border is above its bottom border"},
+        {"ladder_no_floor.json", Floor("Floor1", 0) + "," + Ladder("Ladder", 4), "below a Floor"},
+        {"ladder_no_trigger.json", Floor("Floor1", 0, Ladder("Floor1/Ladder", 4, false)), "LadderTrigger"},
+        {"pipe_one_end.json", Floor("Floor1", 0) + "," + Pipe(false), "\"Level/Pipe\": a Pipe with its downTrigger"},
+    };
+    for (const Case& c : cases) {
+        const auto errors = Load(c.file, c.children);
+        EXPECT_TRUE(Mentions(errors, c.file, c.mentions)) << c.file << ": " << (errors.empty() ? "no error" : errors[0]);
+        EXPECT_EQ(engine::Assets::Get<engine::Template>(c.file), nullptr) << c.file;
+    }
+}
+
+TEST_F(LevelValidatorTest, TemplatesWithoutALevelAreNotLevels) {
+    std::ofstream(dir / "piece.json") << R"({"type":"Template","root":{"name":"Ladder","components":[{"type":"Ladder"}]}})";
+    engine::LoadContext ctx{"piece.json"};
+    EXPECT_NE(engine::Assets::Load("piece.json", ctx), nullptr);
+    EXPECT_TRUE(ctx.ok());
+}
+
+}  // namespace
