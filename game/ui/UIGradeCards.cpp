@@ -1,0 +1,118 @@
+#include "game/ui/UIGradeCards.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/assets/Reflect.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/animation/DOScaleAnim.h"
+#include "game/characters/PlayerUpGradeMesh.h"
+#include "game/core/GameCore.h"
+#include "game/ui/ScreenEvents.h"
+#include "game/ui/UIInGameGrades.h"
+#include "game/ui/UIXPScreen.h"
+#include "game/upgrades/UpgradeDataSO.h"
+#include "game/world/Level.h"
+#include "game/world/XPHandler.h"
+
+namespace {
+engine::Ref<UIGradeCards> instance;
+
+bool LevelRunning() {
+    const Level* level = Level::Instance();
+    return level && level->LevelStarted();
+}
+}  // namespace
+
+UIGradeCards* UIGradeCards::Instance() { return instance.get(); }
+
+void UIGradeCards::Init() {
+    instance.Reset(this);
+    OnLevelGrades = GameCore::UpgradeData().GradesValuesDelta;
+    Cards.clear();
+    // The panel itself is usually hidden at game start: a card counts when its own object and
+    // component are switched on, whatever the panel's state.
+    for (UIInGameGrades* card : object().GetComponentsInChildren<UIInGameGrades>(true))
+        if (card->object().activeSelf() && card->enabled()) Cards.emplace_back(card);
+    for (const auto& card : Cards) {
+        card->SetParent(this);
+        card->InitStats(OnLevelGrades);
+    }
+    activatedIndexes.clear();
+}
+
+void UIGradeCards::OnEnable() {
+    if (!LevelRunning()) {
+        object().SetActive(false);
+        return;
+    }
+    shown_ = true;
+    LogScreenActivation(*this, true);
+    for (const auto& card : Cards)
+        if (card) card->object().SetActive(false);
+    DrawCards();
+    for (const auto& anim : {TitleAnim, TextAnim})
+        if (anim) anim->object().SetLocalScale(glm::vec3(1.f));
+    if (Level* level = Level::Instance()) level->SetPause(true);
+}
+
+void UIGradeCards::OnDisable() {
+    if (!shown_) return;  // an opening refused outside a running level was never shown
+    shown_ = false;
+    LogScreenActivation(*this, false);
+}
+
+void UIGradeCards::DrawCards() {
+    activatedIndexes.clear();
+    const int count = static_cast<int>(Cards.size());
+    // Three distinct cards need three to draw from; fewer are all shown.
+    const int shown = std::min(3, count);
+    engine::Random random(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    while (static_cast<int>(activatedIndexes.size()) < shown) {
+        int index = random.Range(0, count);
+        while (std::find(activatedIndexes.begin(), activatedIndexes.end(), index) != activatedIndexes.end())
+            index = random.Range(0, count);
+        activatedIndexes.push_back(index);
+        if (UIInGameGrades* card = Cards[static_cast<size_t>(index)].get()) card->object().SetActive(true);
+    }
+}
+
+void UIGradeCards::DisableCardAnim(engine::Tween tween) {
+    DisableSq = engine::Tweens::Sequence();
+    DisableSq.Insert(0.f, tween);
+    int k = 0;
+    for (const auto& card : Cards) {
+        if (!card || !card->object().activeSelf()) continue;
+        if (engine::Sequence closing = card->DisableAnim()) {
+            DisableSq.Insert(delay * static_cast<float>(k), closing);
+            ++k;
+        }
+    }
+    if (DOScaleAnim* title = TitleAnim.get()) DisableSq.Insert(delay * static_cast<float>(k), title->PlayAnim());
+    if (DOScaleAnim* text = TextAnim.get()) DisableSq.Insert(delay * static_cast<float>(k + 1), text->PlayAnim());
+    engine::Ref<UIGradeCards> self(this);
+    DisableSq.OnComplete([self] {
+        if (UIGradeCards* panel = self.get()) panel->Closed();
+    });
+    DisableSq.Play();
+}
+
+void UIGradeCards::Closed() {
+    if (PlayerUpGradeMesh* look = PlayerUpGradeMesh::Instance()) look->LevelUp();
+    if (const XPHandler* xp = XPHandler::Instance()) UIXPScreen::UpdateXP(xp->XP(), xp->NextXP());
+    object().SetActive(false);
+    if (Level* level = Level::Instance()) level->SetPause(false);
+}
+
+void UIGradeCards::NewLevel() {
+    for (const auto& card : Cards)
+        if (card) card->NewLevel();
+}
+
+ENGINE_COMPONENT(UIGradeCards, engine::Component) {
+    t.Field("TitleAnim", &UIGradeCards::TitleAnim);
+    t.Field("TextAnim", &UIGradeCards::TextAnim);
+    t.Field("delay", &UIGradeCards::delay);
+}

@@ -1,0 +1,21 @@
+#include "game/ui/UIGradeScreen.h"
+
+#include "engine/assets/Reflect.h"
+#include "game/ui/ScreenEvents.h"
+#include "game/ui/UIGradeButton.h"
+#include "game/world/Level.h"
+
+void UIGradeScreen::OnEnable() { LogScreenActivation(*this, true); }
+
+void UIGradeScreen::OnDisable() { LogScreenActivation(*this, false); }
+
+void UIGradeScreen::Update() {
+    const Level* level = Level::Instance();
+    if (!level || !level->LevelStarted()) object().SetActive(false);
+}
+
+ENGINE_COMPONENT(UIGradeScreen, engine::Component) {
+    t.Field("ZombieCount", &UIGradeScreen::ZombieCount);
+    t.Field("damage", &UIGradeScreen::damage);
+    t.Field("inCome", &UIGradeScreen::inCome);
+}

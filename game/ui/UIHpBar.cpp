@@ -1,0 +1,90 @@
+#include "game/ui/UIHpBar.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/assets/Reflect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/animation/DOScaleAnim.h"
+#include "game/animation/DOYLevitationLocal.h"
+#include "game/characters/PlayerCameraHanlder.h"
+#include "game/horde/ZombieHandler.h"
+#include "game/world/Level.h"
+
+namespace {
+void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
+    if (engine::Image* i = image.get()) i->object().SetActive(shown);
+}
+}  // namespace
+
+void UIHpBar::UpdateAmount(float max, float current) {
+    if (engine::Image* fill = filled.get()) fill->fillAmount = current / max;
+}
+
+void UIHpBar::Hide() { SetShown(background, false); }
+
+void UIHpBar::Show() { SetShown(background, true); }
+
+void UIHpBar::ShowRespawnIcon(bool enabled) {
+    respawnIcon = enabled;
+    if (enabled) {
+        SetShown(DeadIcon, true);
+        return;
+    }
+    DOScaleAnim* withdraw = anim.get();
+    if (!withdraw) {
+        SetShown(DeadIcon, false);
+        return;
+    }
+    engine::Ref<DOYLevitationLocal> bob = animLev;
+    engine::Ref<engine::Image> icon = DeadIcon;
+    withdraw->PlayAnim()
+        .OnUpdate([bob, stopped = false]() mutable {
+            // The first update is the sequence's start: the icon stops bobbing there.
+            if (stopped) return;
+            stopped = true;
+            if (DOYLevitationLocal* b = bob.get()) {
+                b->DOAnim.Restart();
+                b->DOAnim.Pause();
+            }
+        })
+        .OnComplete([icon] { SetShown(icon, false); });
+}
+
+void UIHpBar::LateUpdate() {
+    const Level* level = Level::Instance();
+    if (engine::Canvas* c = canvas.get()) c->SetEnabled(level && level->LevelStarted());
+    if (respawnIcon) {
+        ZombieHandler* horde = ZombieHandler::Instance();
+        const bool full = horde && horde->ZombieCount() >= horde->ZombieMax();
+        SetShown(DeadIcon, !full);
+        SetShown(DeadIconMax, full);
+    }
+    FaceCamera();
+}
+
+engine::SceneObject* UIHpBar::camera() const {
+    const PlayerCameraHanlder* handler = PlayerCameraHanlder::Instance();
+    return handler ? handler->Camera.get() : nullptr;
+}
+
+void UIHpBar::FaceCamera() {
+    const engine::SceneObject* cam = camera();
+    if (!cam) return;
+    // The camera's rotation turned half about its up axis: the bar's forward is the camera's
+    // backward and its up the camera's up, so it lies parallel to the screen.
+    static const glm::quat kHalfTurn = glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f));
+    object().SetRotation(cam->rotation() * kHalfTurn);
+}
+
+ENGINE_COMPONENT(UIHpBar, engine::Component) {
+    t.Field("background", &UIHpBar::background);
+    t.Field("filled", &UIHpBar::filled);
+    t.Field("DeadIcon", &UIHpBar::DeadIcon);
+    t.Field("DeadIconMax", &UIHpBar::DeadIconMax);
+    t.Field("anim", &UIHpBar::anim);
+    t.Field("animLev", &UIHpBar::animLev);
+    t.Field("canvas", &UIHpBar::canvas);
+}

@@ -1,0 +1,128 @@
+#include "GameUiFixture.h"
+#include "characters/PlayerCameraHanlder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "ui/UIHpBar.h"
+#include "ui/UIProgressBar.h"
+#include "ui/UIResourceBar.h"
+#include "ui/UIXPScreen.h"
+#include "ui/UIZombieCount.h"
+
+namespace {
+
+using HudTest = GameUiTest;
+
+TEST_F(HudTest, LabelsArePlainDecimalTexts) {
+    StartGame();
+    auto& money = Get<UIResourceBar>("GameScreen/TopBar/MoneyBar");
+    const std::pair<int, const char*> amounts[] = {{-5, "-5"}, {0, "0"}, {2147483647, "2147483647"}};
+    for (const auto& [amount, shown] : amounts) {
+        money.UpdateAmount(amount);
+        EXPECT_EQ(TextOf("GameScreen/TopBar/MoneyBar/Amount"), shown);
+    }
+    ASSERT_EQ(UIZombieCount::Instance(), &Get<UIZombieCount>("GameScreen/ZombieCount"));
+    UIZombieCount::Instance()->UpgradeCount(12, 20);
+    EXPECT_EQ(TextOf("GameScreen/ZombieCount/Count"), "12/20");
+}
+
+TEST_F(HudTest, TheExperienceBarCreepsUpToItsTargetAndDropsAtOnce) {
+    StartGame();
+    auto& fill = Get<engine::Image>("GameScreen/XPBar/Fill");
+    EXPECT_EQ(fill.fillAmount, 0.f);
+    UIXPScreen::UpdateXP(3.f, 10.f);
+    float last = 0.f;
+    for (int i = 0; i < 600; ++i) {
+        Frames(1);
+        ASSERT_LE(fill.fillAmount, 0.3f + 1e-6f);
+        ASSERT_GE(fill.fillAmount, last);
+        last = fill.fillAmount;
+    }
+    EXPECT_GT(fill.fillAmount, 0.f);
+    UIXPScreen::UpdateXP(0.f, 10.f);
+    Frames(1);
+    EXPECT_EQ(fill.fillAmount, 0.f);
+    UIXPScreen::UpdateXP(5.f, 0.f);  // past the last threshold: full, not NaN
+    Seconds(200.f);
+    EXPECT_NEAR(fill.fillAmount, 1.f, 1e-3f);
+}
+
+class HpBarTest : public GameUiTest {
+protected:
+    UIHpBar* bar = nullptr;
+    engine::SceneObject* root = nullptr;
+
+    void SetUp() override {
+        StartGame();
+        root = engine::Instantiate(*engine::Assets::Get<engine::Template>("ui/hp_bar.json"));
+        bar = root->GetComponent<UIHpBar>();
+        ASSERT_NE(bar, nullptr);
+    }
+};
+
+TEST_F(HpBarTest, FillHideShowAndACanvasOnlyWhileALevelRuns) {
+    bar->UpdateAmount(200.f, 50.f);
+    EXPECT_FLOAT_EQ(root->Find("Back/Fill")->GetComponent<engine::Image>()->fillAmount, 0.25f);
+    bar->Hide();
+    EXPECT_FALSE(root->Find("Back")->activeSelf());
+    bar->Show();
+    EXPECT_TRUE(root->Find("Back")->activeSelf());
+    auto* canvas = root->GetComponent<engine::Canvas>();
+    Frames(1);
+    EXPECT_FALSE(canvas->enabled());
+    Level& level = RunLevel();
+    Frames(1);
+    EXPECT_TRUE(canvas->enabled());
+    level.SetLose();
+    Frames(1);
+    EXPECT_FALSE(canvas->enabled());
+}
+
+TEST_F(HpBarTest, TheBarLiesParallelToTheScreenWhateverItsCharacterDoes) {
+    engine::SceneObject& handlerObject = scene.CreateObject("CameraHandler");
+    auto& handler = handlerObject.AddComponent<PlayerCameraHanlder>();
+    engine::SceneObject& camera = scene.CreateObject("Camera");
+    handler.Camera.Reset(&camera);
+    handler.Init();
+    engine::SceneObject& character = scene.CreateObject("Character");
+    root->SetParent(&character, false);
+    const glm::vec3 cameras[] = {{20.f, 0.f, 0.f}, {-35.f, 160.f, 10.f}, {0.f, 90.f, 45.f}};
+    for (const glm::vec3& euler : cameras) {
+        camera.SetEulerAngles(euler);
+        character.SetEulerAngles({0.f, euler.y * 2.f + 30.f, 0.f});
+        Frames(1);
+        EXPECT_NEAR(glm::dot(root->forward(), -camera.forward()), 1.f, 1e-4f);
+        EXPECT_NEAR(glm::dot(root->up(), camera.up()), 1.f, 1e-4f);
+    }
+}
+
+TEST_F(HpBarTest, TheRespawnIconIsShownThenWithdrawn) {
+    bar->ShowRespawnIcon(true);
+    EXPECT_TRUE(root->Find("DeadIcon")->activeSelf());
+    bar->ShowRespawnIcon(false);
+    EXPECT_FALSE(bar->respawnIcon);
+    Seconds(1.f);  // the withdraw animation ends
+    EXPECT_FALSE(root->Find("DeadIcon")->activeSelf());
+}
+
+TEST_F(HudTest, TheProgressBarMovesOverItsUpdateTimeOrAtOnce) {
+    engine::SceneObject& o = scene.CreateObject("Progress");
+    auto& image = o.AddComponent<engine::Image>();
+    auto& progress = o.AddComponent<UIProgressBar>();
+    progress._fillImage.Reset(&image);
+    progress._updateTime = 0.1f;
+    Frames(1);
+    EXPECT_EQ(image.fillAmount, 0.f);  // empty before its first frame
+    progress.UpdateProgress(1.f, true);
+    Frames(3);
+    EXPECT_GT(image.fillAmount, 0.f);
+    EXPECT_LT(image.fillAmount, 1.f);
+    Frames(5);
+    EXPECT_EQ(image.fillAmount, 1.f);
+    progress.UpdateProgress(0.5f, false);
+    EXPECT_EQ(image.fillAmount, 0.5f);
+    o.SetActive(false);
+    progress.UpdateProgress(0.25f, true);  // inactive: no routine can run
+    EXPECT_EQ(image.fillAmount, 0.25f);
+}
+
+}  // namespace
