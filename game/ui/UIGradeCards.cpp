@@ -1,7 +1,6 @@
 #include "game/ui/UIGradeCards.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/assets/Reflect.h"
 #include "engine/core/Random.h"
@@ -69,7 +68,8 @@ void UIGradeCards::DrawCards() {
     const int count = static_cast<int>(Cards.size());
     // Three distinct cards need three to draw from; fewer are all shown.
     const int shown = std::min(3, count);
-    engine::Random random(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // The game's seeded generator: a fixed seed replays the same draws.
+    engine::Random& random = engine::Random::Global();
     while (static_cast<int>(activatedIndexes.size()) < shown) {
         int index = random.Range(0, count);
         while (std::find(activatedIndexes.begin(), activatedIndexes.end(), index) != activatedIndexes.end())

@@ -5,9 +5,9 @@ set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$game" --headless --autoplay-still --level 1 --frames 6000 --seed 11 --data-dir "$work/a" \
+"$game" --headless --autoplay-still --level 3 --frames 6000 --seed 11 --data-dir "$work/a" \
   --events "$work/played.jsonl" --record "$work/session.rec" >/dev/null 2>&1
-"$game" --replay "$work/session.rec" --level 1 --data-dir "$work/b" --events "$work/replayed.jsonl" >/dev/null 2>&1
+"$game" --replay "$work/session.rec" --level 3 --data-dir "$work/b" --events "$work/replayed.jsonl" >/dev/null 2>&1
 cmp "$work/played.jsonl" "$work/replayed.jsonl"
 grep -q '"level_failed"' "$work/played.jsonl" || { echo "the session never reached a result screen"; exit 1; }
 set +e

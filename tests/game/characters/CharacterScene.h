@@ -16,6 +16,7 @@
 #include "characters/KamrigGameCamera.h"
 #include "characters/PlayerCameraHanlder.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyAnimationFeedback.h"
 #include "horde/ZombieHandler.h"
 #include "engine/ui/Image.h"
 #include "ui/GameUI.h"
@@ -102,7 +103,7 @@ struct CharacterScene : SceneFixture {
 
     // The body below a character root: the visible part with its presentation components.
     template <class Controller, class Feedback>
-    engine::SceneObject& AddBody(engine::SceneObject& character) {
+    engine::SceneObject& AddBody(engine::SceneObject& character, const char* animations = "animations/player.json") {
         engine::SceneObject& body = scene.CreateObject("Body", &character);
         body.SetActive(false);  // the animator binds its controller when it is first enabled
         engine::SceneObject& eye = scene.CreateObject("Eye", &body);
@@ -110,7 +111,7 @@ struct CharacterScene : SceneFixture {
         body.AddComponent<MeshHandler>().eyePoint.Reset(&eye);
         body.AddComponent<Controller>();
         body.AddComponent<engine::Animator>().controller.asset =
-            engine::Assets::Get<engine::AnimatorController>("animations/player.json");
+            engine::Assets::Get<engine::AnimatorController>(animations);
         body.AddComponent<Feedback>();
         body.AddComponent<RagdollController>();
         // The shared rig's bone paths; two of them carry ragdoll bones.
@@ -175,7 +176,7 @@ struct CharacterScene : SceneFixture {
     Enemy& AddEnemy(glm::vec3 position) {
         engine::SceneObject& o = AddCharacterRoot("Enemy", position);
         Enemy& enemy = o.AddComponent<Enemy>();
-        AddBody<EnemyMeshController, AnimationFeedback>(o);
+        AddBody<EnemyMeshController, EnemyAnimationFeedback>(o, "animations/enemy/enemy_controller.json");
         return enemy;
     }
 

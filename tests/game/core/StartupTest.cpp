@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 #include "core/ZelkoConfiguration.h"
 #include "engine/assets/Assets.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -8,19 +9,23 @@ namespace {
 using StartupTest = CoreFixture;
 
 // The shipped start-up template and configuration: they load, and the start-up order holds
-// (frame rate fixed, the record written before the game core starts).
+// (frame rate fixed, the record written before the game core starts its first level).
 TEST_F(StartupTest, TheShippedStartupTemplateStartsTheGame) {
     engine::Assets::SetRoot(HORDE_ASSETS_DIR);
     engine::Assets::Clear();
+    ASSERT_NE(engine::PhysicsSettings::LoadDefault(), nullptr);
     auto* startup = engine::Assets::Get<engine::Template>("templates/startup.json");
-    ASSERT_NE(startup, nullptr);
-    ASSERT_NE(engine::Instantiate(*startup), nullptr);
+    ASSERT_NE(startup, nullptr) << ::testing::PrintToString(log.lines());
+    ASSERT_NE(engine::Instantiate(*startup), nullptr) << ::testing::PrintToString(log.lines());
     EXPECT_EQ(engine::Time::targetFrameRate(), 60);
     EXPECT_EQ(engine::Time::vSyncCount(), -1);
     ASSERT_NE(GameCore::Instance(), nullptr);
     ASSERT_NE(GradeHandler::Instance(), nullptr);
     EXPECT_EQ(GradeHandler::Instance()->Grades().size(), 3u);
-    EXPECT_EQ(SaveText(), kDefaultRecord);
+    // The first level has started: its attempt is counted in the record.
+    std::string started = kDefaultRecord;
+    started.replace(started.find("\"attempt\":0"), 11, "\"attempt\":1");
+    EXPECT_EQ(SaveText(), started);
     EXPECT_GT(GameCore::ControllerSettings().defaultStats.MaxHP, 1.f);  // tuned, not the defaults
 }
 

@@ -109,10 +109,11 @@ TEST_F(BulletTest, TheShootingClipFiresAtItsOwnRate) {
     Start();
     player.HPController->AddHP(1000.f);
     const float start = player.HP();
-    Play(2.1f);
+    // The shooting clip (0.5 s at speed 0.42) fires once a pass, about every 1.2 s.
+    Play(3.7f);
     const float shots = start - player.HP();  // one damage per bullet
     EXPECT_GE(shots, 3.f);
-    EXPECT_LE(shots, 5.f);
+    EXPECT_LE(shots, 4.f);
 }
 
 }  // namespace
