@@ -8,8 +8,15 @@ ENGINE_COMPONENT(Button, engine::Selectable) {
     t.Field("onClick", &Button::onClick);
 }
 
+Event<>& Button::AnyClick() {
+    static Event<> clicks;
+    return clicks;
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+    AnyClick().Invoke();
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 class Button : public Selectable {
 public:
     Event<> onClick;
+    // Fires after any button's onClick: one place for a click sound across every screen.
+    static Event<>& AnyClick();
 
     void OnPointerClick(const PointerEvent&) override;
 };

@@ -3,9 +3,9 @@
 #include "engine/assets/Reflect.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "game/audio/SFXPool.h"
 #include "game/audio/VFXPool.h"
-#include "game/core/GameData.h"
 
 namespace {
 GameAudio* gInstance = nullptr;
@@ -14,10 +14,10 @@ GameAudio* gInstance = nullptr;
 void GameAudio::Awake() {
     gInstance = this;
     if (vfxPool) vfxPool->StartRoutine(vfxPool->GeneratePool());
+    engine::Button::AnyClick().AddListener(handle(), [] { PlayFlat(SFXType::Click); });
 }
 
 void GameAudio::Start() {
-    ApplySettings();
     if (!music) return;
     auto& source = object().AddComponent<engine::AudioSource>();
     source.clip = music;
@@ -28,19 +28,6 @@ void GameAudio::Start() {
 
 void GameAudio::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
-}
-
-void GameAudio::ApplySettings() {
-    const GameData* data = GameData::Instance();
-    if (!data) return;
-    if (soundGroup) {
-        soundGroup->muted = !data->Sound();
-        soundGroup->volume = data->SoundVolume();
-    }
-    if (musicGroup) {
-        musicGroup->muted = !data->Music();
-        musicGroup->volume = data->MusicVolume();
-    }
 }
 
 void GameAudio::Play(SFXType sound, glm::vec3 position) {
@@ -61,7 +48,6 @@ void GameAudio::ShowEffect(GameEffect effect, glm::vec3 position) {
 ENGINE_COMPONENT(GameAudio, engine::Component) {
     t.Field("music", &GameAudio::music);
     t.Field("musicGroup", &GameAudio::musicGroup);
-    t.Field("soundGroup", &GameAudio::soundGroup);
     t.Field("vfxPool", &GameAudio::vfxPool);
     t.Field("hearingDistance", &GameAudio::hearingDistance);
 }

@@ -12,13 +12,13 @@ class VFXPool;
 // The effects of the effect catalogue, in its order.
 enum class GameEffect { HitSpark, DeathPuff, RiseDust, CoinBurst, WallDust, Confetti };
 
-// The sound of the game: the music loop, the mixer groups set from the stored settings at start,
-// the effect pool brought up, and one call per game event that plays its sound and effect.
+// The sound of the game: the music loop, a click for every button, the effect pool brought up,
+// and one call per game event that plays its sound and effect. The stored sound and music
+// settings reach the mixer groups through the UI (ApplyAudioSettings).
 class GameAudio : public engine::Component {
 public:
     engine::AssetRef<engine::AudioClip> music;
     engine::AssetRef<engine::AudioMixerGroup> musicGroup;
-    engine::AssetRef<engine::AudioMixerGroup> soundGroup;
     engine::Ref<VFXPool> vfxPool;
     float hearingDistance = 40.f;
 
@@ -28,8 +28,6 @@ public:
     // A flat (2D) sound: UI clicks, stingers.
     static void PlayFlat(SFXType sound);
     static void ShowEffect(GameEffect effect, glm::vec3 position);
-    // The stored sound and music settings applied to the mixer groups.
-    void ApplySettings();
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
+#include "engine/services/EventLog.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
@@ -98,6 +99,7 @@ AudioObject* SFXPool::Play(SFXType type, bool loop) {
     audio->sfxType = type;
     audio->object().SetName(SFXTypeName(type));
     audio->Play(false);
+    if (engine::EventLog::IsOpen()) engine::EventLog::Write("sound", {{"name", SFXTypeName(type)}});
 
     playingSounds.push_back(audio);
     sounding.push_back(audio);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/GameAudio.h"
 #include "characters/AnimationController.h"
 #include "characters/AnimationFeedback.h"
 #include "characters/AttackController.h"
@@ -114,7 +115,10 @@ void Character::CheckEndLevel() {
 
 void Character::DropFromLadder() { OnLadderExit(); }
 
+glm::vec3 Character::ChestPosition() const { return object().position() + glm::vec3(0.f, 1.f, 0.f); }
+
 bool Character::SetDead() {
+    GameAudio::Play(SFXType::Death, GameEffect::DeathPuff, ChestPosition());
     if (AnimationController) AnimationController->SetAnimatorEnabled(false);
     if (Collider) Collider->SetEnabled(false);
     if (RB) RB->isKinematic = true;
@@ -142,6 +146,7 @@ float Character::GetOnLevelAttackGrade() { return 0.f; }
 
 void Character::OnTakeDamage() {
     if (onTakeDamageEffects) onTakeDamageEffects->Play();
+    GameAudio::Play(SFXType::Hit, GameEffect::HitSpark, ChestPosition());
 }
 
 void Character::LadderTriggerEnter(::Ladder* ladder) {

@@ -74,6 +74,8 @@ public:
     virtual void CheckEndLevel();
     virtual void DropFromLadder();
     virtual bool SetDead();
+    // Where hits, deaths and coins show: a metre above the feet.
+    glm::vec3 ChestPosition() const;
     virtual void SetTarget(Character* newTarget);
     virtual void LoseTarget();
     virtual void SetCharacterEnabled(bool enabled);

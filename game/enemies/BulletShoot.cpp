@@ -1,5 +1,6 @@
 #include "enemies/BulletShoot.h"
 
+#include "audio/GameAudio.h"
 #include "core/EnemySettingsContainer.h"
 #include "core/GameCore.h"
 #include "enemies/Bullet.h"
@@ -27,4 +28,5 @@ void BulletShoot::Shoot() {
     bullet->Init(ShootType::FromEnemy, *eye, muzzle ? muzzle->position() : shooter->object().position(),
                  GameCore::EnemySettingsContainer().BulletSpeed, shooter->Damage());
     if (bulletEffect) bulletEffect->Play();
+    GameAudio::Play(SFXType::Shot, muzzle ? muzzle->position() : shooter->object().position());
 }

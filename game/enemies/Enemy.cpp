@@ -3,6 +3,7 @@
 #include <string>
 
 #include "animation/DoSequenceJoin.h"
+#include "audio/GameAudio.h"
 #include "characters/AnimationController.h"
 #include "characters/EnemyMeshController.h"
 #include "characters/HPController.h"
@@ -81,6 +82,7 @@ void Enemy::Update() {
 bool Enemy::SetDead() {
     if (IsOnAnim() || IsDead()) return false;
     CharacterMovingState = ::CharacterMovingState::Dead;
+    GameAudio::Play(SFXType::Death, GameEffect::DeathPuff, ChestPosition());
     if (Level* level = Level::Instance()) level->EnemyDeath(*this);
     // The body stays where it fell, as a trigger the combat volumes can still touch.
     if (RagdollController) RagdollController->SetRagdollEnabled(true);

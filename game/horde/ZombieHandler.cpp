@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/GameAudio.h"
 #include "characters/Player.h"
 #include "enemies/Enemy.h"
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Random.h"
 #include "horde/Zombie.h"
 #include "horde/ZombieController.h"
 #include "horde/ZombieSpawnAnimation.h"
@@ -132,6 +134,7 @@ void ZombieHandler::SpawnZombieAnim(Enemy& enemy) {
     engine::SceneObject* body = engine::Instantiate(*zombieSpawnAnimation, &object());
     if (!body) return;
     body->SetPosition(enemy.object().position());
+    GameAudio::Play(SFXType::Rise, GameEffect::RiseDust, enemy.object().position());
     if (ZombieSpawnAnimation* spawn = body->GetComponentInChildren<ZombieSpawnAnimation>())
         if (Zombie* zombie = spawn->Init(enemy)) Spawning.emplace_back(zombie);
     UpdateZombieCount();
@@ -155,6 +158,9 @@ Zombie* ZombieHandler::SpawnZombie(Enemy& enemy) {
 }
 
 void ZombieHandler::Spawned(Zombie& zombie) {
+    // One of the three growls as the new zombie joins the horde.
+    const int growl = static_cast<int>(SFXType::Spawn_1) + engine::Random::Global().Range(0, 3);
+    GameAudio::Play(static_cast<SFXType>(growl), zombie.object().position());
     if (Level* level = Level::Instance(); level && level->Win) zombie.Win();
     EraseRef(Spawning, &zombie);
     UpdateZombieCount();

@@ -1,5 +1,6 @@
 #include "game/ui/UIInGameGrades.h"
 
+#include "audio/GameAudio.h"
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/tween/Tweens.h"
@@ -39,6 +40,7 @@ void UIInGameGrades::OnEnable() {
 
 void UIInGameGrades::OnPick() {
     if (!Active) return;
+    GameAudio::PlayFlat(SFXType::CardPick);
     if (::UICardInformationContainer* info = UICardInformationContainer.get())
         if (DOClickHandlerAnimation* burst = info->dOClickHandlerAnimation.get()) {
             burst->object().SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/GameAudio.h"
 #include "characters/PlayerUpGradeMesh.h"
 #include "core/HapticManager.h"
 #include "upgrades/GradeHandler.h"
@@ -58,6 +59,7 @@ void Grade::Upgrade() {
     // The price is charged rounded, halves to the even neighbour (the default rounding mode).
     gradeHandler_.SetMoney(gradeHandler_.Money() - static_cast<int>(std::nearbyint(cost_)));
     SetCost(cost_ + costDelta_);
+    GameAudio::PlayFlat(SFXType::Upgrade);
     OnClickUpdate();
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "audio/GameAudio.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -77,6 +78,7 @@ void BreakingWall::BreakWall() {
     for (auto& part : breakingWallParts)
         if (part && !part->Geted) part->SetVelocity(ForceOf(*part));
     if (boxCollider) boxCollider->SetEnabled(false);
+    GameAudio::Play(SFXType::WallBreak, GameEffect::WallDust, object().position() + glm::vec3(0.f, 1.f, 0.f));
     if (!DOScaleAnim) return;
     const engine::Ref<engine::SceneObject> shrinking(&DOScaleAnim->object());
     DOScaleAnim->PlayAnim().OnComplete([shrinking] {

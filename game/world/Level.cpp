@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "audio/GameAudio.h"
 #include "characters/KamrigGameCamera.h"
 #include "core/GameCore.h"
 #include "ui/GameUI.h"
@@ -178,6 +179,7 @@ void Level::EnemyDeath(Enemy& enemy) {
     if (GradeHandler* grades = GradeHandler::Instance()) {
         const float income = grades->InCome() ? grades->InCome()->GetValue() : 0.f;
         grades->SetMoney(grades->Money() + GameCore::UpgradeData().MoneyPerUnit + static_cast<int>(std::trunc(income)));
+        GameAudio::Play(SFXType::Coin, GameEffect::CoinBurst, enemy.ChestPosition() + glm::vec3(0.f, 1.f, 0.f));
     }
     if (XPHandler* xp = XPHandler::Instance()) xp->EnemyDeath(enemy.XPPerUnit);
     if (AliveEnemies() == 0) LevelWin();
@@ -210,7 +212,11 @@ void Level::LevelWin() {
         SetScreenActive(ui->GameScreen, false);
     }
     if (playerCamera) playerCamera->SetWin();
-    if (Player* player = Player::Instance()) player->Win();
+    GameAudio::PlayFlat(SFXType::Win);
+    if (Player* player = Player::Instance()) {
+        GameAudio::ShowEffect(GameEffect::Confetti, player->ChestPosition() + glm::vec3(0.f, 2.f, 0.f));
+        player->Win();
+    }
     if (zombieHandler) zombieHandler->Win();
     if (GameCore* core = GameCore::Instance()) core->LevelWin();
 }
@@ -218,6 +224,7 @@ void Level::LevelWin() {
 void Level::SetLose() {
     if (!levelStarted_) return;
     if (GameCore* core = GameCore::Instance()) core->LevelLose();
+    GameAudio::PlayFlat(SFXType::Lose);
     if (GameUI* ui = GameUI::Instance()) {
         SetScreenActive(ui->LoseScreen, true);
         SetScreenActive(ui->GameScreen, false);
