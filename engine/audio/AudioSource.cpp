@@ -21,9 +21,12 @@ void AudioSource::Play() {
     AudioBackend& backend = AudioSystem::backend();
     if (!clip->bufferId) clip->bufferId = backend.CreateBuffer(clip->samples(), clip->sampleRate);
     if (!voice_) voice_ = backend.CreateVoice();
-    VoiceParams p{gain(), pitch, loop, spatialBlend, maxDistance, object().position()};
-    backend.Play(voice_, clip->bufferId, clip->length(), p);
+    backend.Play(voice_, clip->bufferId, clip->length(), voiceParams());
     AudioSystem::Started(*this);
+}
+
+VoiceParams AudioSource::voiceParams() const {
+    return VoiceParams{gain(), pitch, loop, spatialBlend, maxDistance, object().position(), spread};
 }
 
 void AudioSource::Stop() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/scene/Component.h"
 
@@ -15,7 +16,7 @@ public:
     float pitch = 1.f;
     bool loop = false;
     float spatialBlend = 0.f;  // 0 = 2D, 1 = 3D
-    float spread = 0.f;        // degrees; kept for the data, the device mixes mono sources
+    float spread = 0.f;        // degrees: 0 pans as a point, 360 loses all panning (distance still fades)
     float maxDistance = 500.f;
     bool mute = false;
     AssetRef<AudioMixerGroup> outputAudioMixerGroup;
@@ -25,6 +26,7 @@ public:
     void Stop();
     bool isPlaying() const;
     float gain() const;
+    VoiceParams voiceParams() const;
 
 protected:
     void Awake() override;

@@ -82,8 +82,7 @@ void AudioSystem::Update(float unscaledDt) {
             playing.pop_back();
             continue;
         }
-        b.Update(s->voice_, VoiceParams{s->gain(), s->pitch, s->loop, s->spatialBlend, s->maxDistance,
-                                        s->object().position()});
+        b.Update(s->voice_, s->voiceParams());
         ++i;
     }
 }

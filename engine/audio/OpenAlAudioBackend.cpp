@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Spread.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,7 @@ public:
         // A 2D source sits on the listener; partial blends pull it towards the listener.
         const bool positioned = p.spatialBlend > 0.f;
         alSourcei(v, AL_SOURCE_RELATIVE, positioned ? AL_FALSE : AL_TRUE);
-        const glm::vec3 at = positioned ? listener_ + (p.position - listener_) * p.spatialBlend : glm::vec3(0.f);
+        const glm::vec3 at = positioned ? listener_ + SpreadOffset(p.position - listener_, forward_, p.spread) * p.spatialBlend : glm::vec3(0.f);
         alSource3f(v, AL_POSITION, at.x, at.y, at.z);
         alSourcef(v, AL_MAX_DISTANCE, std::max(p.maxDistance, 1.f));
         alSourcef(v, AL_REFERENCE_DISTANCE, std::min(5.f, std::max(p.maxDistance, 1.f)));
@@ -75,6 +76,7 @@ public:
     }
     void SetListener(const glm::vec3& pos, const glm::vec3& fwd, const glm::vec3& up) override {
         listener_ = pos;
+        forward_ = fwd;
         alListener3f(AL_POSITION, pos.x, pos.y, pos.z);
         const ALfloat orientation[6] = {fwd.x, fwd.y, fwd.z, up.x, up.y, up.z};
         alListenerfv(AL_ORIENTATION, orientation);
@@ -91,6 +93,7 @@ private:
     std::vector<ALuint> buffers_;
     std::vector<ALuint> sources_;
     glm::vec3 listener_{0.f};
+    glm::vec3 forward_{0.f, 0.f, -1.f};
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <glm/geometric.hpp>
 
 #include "../scene/SceneTestUtil.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Spread.h"
 #include "../../support/TempDir.h"
 
 namespace {
@@ -116,3 +118,19 @@ TEST_F(AudioTest, MixerGroupAndMuteScaleTheGain) {
 }
 
 }  // namespace
+
+TEST(AudioSpread, WiderSpreadsTurnTowardsAheadAndKeepTheDistance) {
+    const glm::vec3 ahead(0.f, 0.f, -1.f);
+    const glm::vec3 right(10.f, 0.f, 0.f);
+    EXPECT_EQ(engine::SpreadOffset(right, ahead, 0.f), right);
+    const glm::vec3 full = engine::SpreadOffset(right, ahead, 360.f);
+    EXPECT_NEAR(full.x, 0.f, 1e-4f);
+    EXPECT_NEAR(full.z, -10.f, 1e-4f);
+    const glm::vec3 half = engine::SpreadOffset(right, ahead, 180.f);
+    EXPECT_NEAR(glm::length(half), 10.f, 1e-4f);
+    EXPECT_GT(half.x, 0.f);
+    EXPECT_LT(half.x, 10.f);
+    // Straight behind at full spread: no direction in between, the sound comes from ahead.
+    const glm::vec3 behind = engine::SpreadOffset(glm::vec3(0.f, 0.f, 4.f), ahead, 360.f);
+    EXPECT_NEAR(behind.z, -4.f, 1e-4f);
+}
