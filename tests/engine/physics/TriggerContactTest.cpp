@@ -189,13 +189,13 @@ Trace Crowd() {
     PhysicsFixture f;
     std::vector<SceneObject*> movers;
     for (int i = 0; i < 8; ++i) {
-        SceneObject& v = f.Object("v" + std::to_string(i), {i * 2.f, 0.f, 0.f}, "Trigger");
+        SceneObject& v = f.Object(std::string(1, char('a' + i)), {i * 2.f, 0.f, 0.f}, "Trigger");
         f.Box(v, {1.f + i % 3, 2.f, 2.f}, true);
         v.AddComponent<ContactRecorder>(f.trace, v.name());
     }
     f.Platform("floor", -10.f, 30.f, -1.f);
     for (int i = 0; i < 12; ++i) {
-        Rigidbody& rb = f.Character("c" + std::to_string(i), {i * 0.7f - 3.f, -1.f, 0.f});
+        Rigidbody& rb = f.Character(std::string(1, char('A' + i)), {i * 0.7f - 3.f, -1.f, 0.f});
         rb.object().AddComponent<ContactRecorder>(f.trace, rb.object().name());
         movers.push_back(&rb.object());
     }
