@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiSystem.h"
+#include "game/characters/HPController.h"
 #include "game/characters/Player.h"
 #include "game/characters/PlayerJoystickHandler.h"
 #include "game/core/GameCore.h"
@@ -29,11 +29,24 @@
 
 namespace {
 
-constexpr float kFightDistance = 1.2f;   // stop this close to an enemy
-constexpr float kArriveDistance = 0.15f; // close enough to a ladder or the trader
-constexpr double kTapInterval = 0.35;    // seconds between two taps
-constexpr double kStuckAfter = 2.0;      // seconds without progress
-constexpr double kStuckWait = 3.0;       // then stand while the horde breaks through
+constexpr float kFightDistance = 1.2f;      // stop this close to an enemy
+constexpr float kArriveDistance = 0.15f;    // close enough to a ladder or the trader
+constexpr double kTapInterval = 0.35;       // seconds between two taps
+constexpr double kStuckAfter = 2.0;         // seconds without progress
+constexpr double kStuckWait = 3.0;          // then stand while the horde breaks through
+constexpr float kRunForExitBelow = 0.35f;   // health fraction at which the exit beats the next fight
+
+// The cards in the order the bot wants them: a bigger, harder-hitting horde first, then the
+// player's own survival; the big-zombie chance and speeds help least.
+constexpr std::string_view kCardPreference[] = {
+    "Card_MaxZombieCount", "Card_PlayerHealth", "Card_ZombieDamage", "Card_ZombieHealth",
+    "Card_PlayerDamage",   "Card_BigZombieChange", "Card_ZombieSpeed", "Card_PlayerSpeed",
+};
+
+int CardRank(std::string_view name) {
+    const auto* found = std::find(std::begin(kCardPreference), std::end(kCardPreference), name);
+    return int(found - std::begin(kCardPreference));
+}
 
 bool Alive(const Enemy& e) {
     return e.CharacterMovingState != CharacterMovingState::Dead && e.object().activeInHierarchy();
@@ -69,13 +82,13 @@ void AutoPlayer::Drive() {
     if (routeOf_ != level) {
         route_.Build(*level);
         routeOf_ = level;
+        exit_.reset();
+        if (const ExitTrigger* exit = level->object().GetComponentInChildren<ExitTrigger>()) {
+            const glm::vec3 at = exit->object().position();
+            exit_ = Goal{at.x, route_.FloorAt(at), false};
+        }
     }
     const auto goal = ChooseGoal(*level, *player);
-    if (std::getenv("HORDE_BOT_TRACE") && engine::Time::frameCount() % 120 == 0)
-        std::fprintf(stderr, "bot: t=%.1f player (%.2f, %.2f) floor %d state %d goal %s x=%.2f floor %d pause %d\n",
-                     engine::Time::time(), player->object().position().x, player->object().position().y,
-                     route_.FloorAt(player->object().position()), int(player->MoveState), goal ? "yes" : "no",
-                     goal ? goal->x : 0.f, goal ? goal->floor : -1, level->Pause());
     SetStick(*player, goal ? Steer(*level, *player, *goal) : glm::vec2(0.f));
 }
 
@@ -129,8 +142,13 @@ bool AutoPlayer::TapFirstButton(const char* prefix, bool affordableOnly) {
         if (std::string_view(b->object().name()).starts_with(prefix) && (!affordableOnly || b->IsInteractable()))
             candidates.push_back(b);
     if (candidates.empty()) return false;
-    // Cards: any of the three; grades: the first the player can afford.
-    engine::Button* pick = affordableOnly ? candidates.front() : candidates[size_t(results_) % candidates.size()];
+    // Grades: the first the player can afford (horde, then health, then income); cards: the one
+    // ranked best.
+    engine::Button* pick = candidates.front();
+    if (!affordableOnly)
+        pick = *std::min_element(candidates.begin(), candidates.end(), [](engine::Button* a, engine::Button* b) {
+            return CardRank(a->object().name()) < CardRank(b->object().name());
+        });
     Tap(pick->object());
     return true;
 }
@@ -146,6 +164,11 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ChooseGoal(Level& level, Player& pla
         if (affordable) return Goal{trader->object().position().x, route_.FloorAt(trader->object().position()), false};
         shoppingDone_ = true;
     }
+    // The exit wins at once: take it when it is on this floor or the player is nearly dead.
+    if (exit_) {
+        const HPController* hp = player.HPController.get();
+        if (exit_->floor == here || (hp && hp->HP < hp->maxHP * kRunForExitBelow)) return exit_;
+    }
     std::optional<Goal> best;
     float bestCost = 0.f;
     for (const auto& ref : level.enemies) {
@@ -159,10 +182,7 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ChooseGoal(Level& level, Player& pla
             bestCost = cost;
         }
     }
-    if (best) return best;
-    if (ExitTrigger* exit = level.object().GetComponentInChildren<ExitTrigger>())
-        return Goal{exit->object().position().x, route_.FloorAt(exit->object().position()), false};
-    return std::nullopt;
+    return best ? best : exit_;
 }
 
 glm::vec2 AutoPlayer::Steer(Level&, Player& player, const Goal& goal) {

@@ -14,8 +14,9 @@ class Level;
 class Player;
 
 // Plays the game as a player would: only through the joystick axes and taps on UI buttons. It
-// reads the scene to decide: walks to the nearest living enemy (or the exit) across floors by
-// ladders and pipes, lets the horde fight, shops at the trader stand, picks a card when offered,
+// reads the scene to decide: walks to the nearest living enemy across floors by ladders and pipes
+// and lets the horde fight, or to the exit once it stands on the exit's floor or is nearly dead;
+// shops at the trader stand while it can afford a grade, picks the best-ranked card when offered,
 // and presses next after a win and retry after a loss. Each level result is one printed line.
 class AutoPlayer {
 public:
@@ -47,6 +48,7 @@ private:
     int results_ = 0;
     Route route_;
     const Level* routeOf_ = nullptr;
+    std::optional<Goal> exit_;  // of the level the route was built for
     // Level watch.
     const Level* watched_ = nullptr;
     bool running_ = false;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The bot wins every shipped level from a fresh record within ten minutes of game time, and a
-# run of the first levels in a row advances the stored level and sends the analytics in order.
+# run of all of them in a row advances the stored level and sends the analytics in order.
 set -euo pipefail
 game="$1" src="$2"
 work="$(mktemp -d)"
@@ -14,18 +14,20 @@ for ((n = 1; n <= count; n++)); do
 done
 [ "$failed" -eq 0 ] || { echo "the bot did not win every level"; exit 1; }
 
-# Five levels in a row from a fresh record.
-"$game" --headless --autoplay --levels 5 --frames 200000 --seed 1 --data-dir "$work/run" --events "$work/run.jsonl" >"$work/run.txt" 2>/dev/null
+# Every level in a row from a fresh record: the stored level advances past the last one and the
+# analytics arrive in order.
+"$game" --headless --autoplay --levels "$count" --frames $((count * 36000)) --seed 1 --data-dir "$work/run" --events "$work/run.jsonl" >"$work/run.txt" 2>/dev/null
 cat "$work/run.txt"
-[ "$(grep -c ': won' "$work/run.txt")" -eq 5 ] || { echo "five levels in a row were not all won"; exit 1; }
-python3 - "$work/run/data/USER_DATA.json" "$work/run.jsonl" <<'PY'
+[ "$(grep -c ': won' "$work/run.txt")" -eq "$count" ] || { echo "the levels in a row were not all won"; exit 1; }
+python3 - "$work/run/data/USER_DATA.json" "$work/run.jsonl" "$count" <<'PY'
 import json, sys
+count = int(sys.argv[3])
 record = json.load(open(sys.argv[1]))
-assert record["level"] == 6, f"stored level {record['level']}, expected 6"
+assert record["level"] == count + 1, f"stored level {record['level']}, expected {count + 1}"
 events = [json.loads(l) for l in open(sys.argv[2])]
 names = [e["name"] for e in events if e["kind"] == "analytics"]
 expected = []
-for level in range(1, 6):
+for level in range(1, count + 1):
     expected += [f"level_started_{level}_attempt_{level - 1}", "level_completed"]
 assert names[:len(expected)] == expected, f"analytics {names}"
 PY

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# A player who never moves loses level 3 (the first with a shooter on the starting floor), and the retry rebuilds it with the attempt count one higher.
+# A player who never moves loses level 2 (its first shooter sees the start), and the retry rebuilds it
+# with the attempt count one higher.
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-out="$("$game" --headless --autoplay-still --level 3 --levels 2 --frames 72000 --seed 3 --data-dir "$work/d" --events "$work/e.jsonl" 2>/dev/null)"
+out="$("$game" --headless --autoplay-still --level 2 --levels 2 --frames 72000 --seed 3 --data-dir "$work/d" --events "$work/e.jsonl" 2>/dev/null)"
 echo "$out"
-[ "$(grep -c '^level 3: lost' <<<"$out")" -eq 2 ] || { echo "expected two losses of level 3"; exit 1; }
+[ "$(grep -c '^level 2: lost' <<<"$out")" -eq 2 ] || { echo "expected two losses of level 2"; exit 1; }
 python3 - "$work/e.jsonl" <<'PY'
 import json, sys
 names = [e["name"] for e in map(json.loads, open(sys.argv[1])) if e["kind"] == "analytics"]
