@@ -91,6 +91,8 @@ void ParticleSystem::EmitOne() {
     p.lifetime = std::max(1e-3f, Pick(startLifetime));
     p.size = Pick(startSize);
     p.spin = effectRandom().Range(0.f, glm::two_pi<float>());
+    p.tint = palette.empty() ? Color::White()
+                             : palette[effectRandom().Range(0, static_cast<int>(palette.size()))];
     particles_.push_back(p);
 }
 
@@ -123,7 +125,10 @@ void ParticleSystem::Simulate(float dt) {
     if (!looping && elapsed_ >= duration) emitting_ = false;
 }
 
-Color ParticleSystem::ColorOf(const Particle& p) const { return Color::Lerp(startColor, endColor, p.age / p.lifetime); }
+Color ParticleSystem::ColorOf(const Particle& p) const {
+    const Color fade = Color::Lerp(startColor, endColor, p.age / p.lifetime);
+    return {fade.r * p.tint.r, fade.g * p.tint.g, fade.b * p.tint.b, fade.a * p.tint.a};
+}
 
 float ParticleSystem::SizeOf(const Particle& p) const {
     const float t = p.age / p.lifetime;
@@ -148,6 +153,7 @@ ENGINE_COMPONENT(ParticleSystem, engine::Component) {
     t.Field("endSizeScale", &ParticleSystem::endSizeScale);
     t.Field("startColor", &ParticleSystem::startColor);
     t.Field("endColor", &ParticleSystem::endColor);
+    t.Field("palette", &ParticleSystem::palette);
     t.Field("gravityModifier", &ParticleSystem::gravityModifier);
     t.Field("shape", &ParticleSystem::shape);
     t.Field("coneAngle", &ParticleSystem::coneAngle);

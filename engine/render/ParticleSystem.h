@@ -17,8 +17,9 @@ enum class ParticleRenderMode : uint8_t { Billboard, Cube };
 // `rateOverTime` per second for `duration` seconds (for ever when looping); particles fly from
 // the emitter with a speed along the shape (a cone around the object's up, or every direction),
 // fall with `gravityModifier` times standard gravity, grow from `startSize` to
-// `startSize * endSizeScale` and fade from `startColor` to `endColor` over their lifetime. Drawn
-// as camera-facing soft discs or as small cubes. Ranges are (min, max) picked per particle.
+// `startSize * endSizeScale` and fade from `startColor` to `endColor` over their lifetime, tinted
+// by one colour of `palette` picked per particle when it has any (confetti). Drawn as
+// camera-facing soft discs or as small cubes. Ranges are (min, max) picked per particle.
 class ParticleSystem : public Component {
 public:
     static constexpr float kGravity = 9.81f;
@@ -35,6 +36,7 @@ public:
     float endSizeScale = 0.f;
     Color startColor = Color::White();
     Color endColor{1.f, 1.f, 1.f, 0.f};
+    std::vector<Color> palette;
     float gravityModifier = 1.f;
     ParticleShape shape = ParticleShape::Cone;
     float coneAngle = 25.f;  // degrees from the axis
@@ -49,6 +51,7 @@ public:
         float lifetime;
         float size;
         float spin;
+        Color tint;
     };
 
     ParticleSystem();

@@ -88,6 +88,26 @@ TEST_F(ParticleSystemTest, GravitySizeAndColourFollowTheAge) {
     EXPECT_NEAR(c.a, 0.5f, 1e-5f);
 }
 
+TEST_F(ParticleSystemTest, PaletteTintsEachParticleWithOneOfItsColours) {
+    const engine::Color red{1.f, 0.f, 0.f, 1.f}, blue{0.f, 0.f, 1.f, 1.f};
+    system.burstCount = 60;
+    system.palette = {red, blue};
+    system.startColor = engine::Color::White();
+    system.endColor = {1.f, 1.f, 1.f, 0.f};
+    system.Play();
+    int reds = 0, blues = 0;
+    for (const auto& p : system.particles()) {
+        const engine::Color c = system.ColorOf(p);
+        reds += c == red;
+        blues += c == blue;
+    }
+    EXPECT_EQ(reds + blues, 60) << "every particle shows a palette colour";
+    EXPECT_GT(reds, 0);
+    EXPECT_GT(blues, 0);
+    Run(0.5f);
+    EXPECT_NEAR(system.ColorOf(system.particles()[0]).a, 0.5f, 1e-5f) << "the fade still applies";
+}
+
 TEST_F(ParticleSystemTest, ConeSendsParticlesAlongTheObjectsUp) {
     system.burstCount = 40;
     system.startSpeed = {1.f, 1.f};
