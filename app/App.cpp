@@ -149,6 +149,7 @@ bool GameApp::Start(const Options& given) {
     if (options.level && !SetDebugLevel(startup, *options.level))
         return Fail("--level: the start-up scene has no GameCore to build the level");
     if (!engine::Instantiate(startup)) return Fail("the start-up scene did not build: ", kStartupTemplate);
+    startHold_.Begin();
     return true;
 }
 
@@ -157,6 +158,7 @@ bool GameApp::Step() {
     float dt = 0.f;
     if (!platform_->PollEvents(dt) || (bot_ && bot_->done())) return false;
     if (replay_ && !replay_->Frame(dt)) return false;
+    startHold_.Frame();
     loop_->Frame(dt);
     if (recorder_) recorder_->Frame(dt);  // after the frame: what the UI read, the bot's taps included
     ++frame_;

@@ -4,6 +4,7 @@
 
 #include "InputRecording.h"
 #include "Options.h"
+#include "StartScreenHold.h"
 #include "bot/AutoPlayer.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
@@ -34,6 +35,7 @@ private:
     std::optional<AutoPlayer> bot_;
     std::optional<InputRecorder> recorder_;
     std::optional<InputReplay> replay_;
+    StartScreenHold startHold_;
     int frame_ = 0;
     int status_ = 0;
 };
