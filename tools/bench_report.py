@@ -3,46 +3,71 @@
 so above 1 is inside the target). Reads Google Benchmark JSON and measures whole-process runs."""
 import json
 import math
-import resource
+import os
+import re
+import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
 
+# Options a benchmark fixes in code show up in its name ("BM_Frame/100/min_time:1.000"); the
+# table names benchmarks without them.
+OPTION = re.compile(r"/(min_time|repeats|iterations|threads):[^/]*|/(real_time|process_time)")
+
+
 def medians(path):
+    """Median time (ms) and counters of every benchmark, by its name without fixed options."""
     with open(path) as f:
         data = json.load(f)
-    out = {}
+    times, counters = {}, {}
     for b in data["benchmarks"]:
-        if b.get("aggregate_name", "median") != "median":
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
-        name = b.get("run_name", b["name"])
+        if b.get("error_occurred"):
+            continue
+        name = OPTION.sub("", b.get("run_name", b["name"]))
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
-        out[name] = b["real_time"] * scale  # milliseconds
-    return out
+        times[name] = b["real_time"] * scale
+        counters[name] = b
+    return times, counters
+
+
+def run_measured(args):
+    """Runs a process to its end: its wall time (ms) and resource usage; fails on a bad exit."""
+    t = time.perf_counter()
+    child = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    wall = (time.perf_counter() - t) * 1e3
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        raise SystemExit(f"{' '.join(args)}: exit code {child.returncode}")
+    return wall, usage
 
 
 def startup_ms(game):
-    best = math.inf
+    """Median wall time of five runs from exec to exit, and their median CPU time."""
+    walls, cpus = [], []
     with tempfile.TemporaryDirectory() as d:
         for _ in range(5):
-            t = time.perf_counter()
-            subprocess.run([game, "--headless", "--frames", "1", "--data-dir", d], capture_output=True)
-            best = min(best, (time.perf_counter() - t) * 1e3)
-    return best
+            wall, usage = run_measured([game, "--headless", "--frames", "1", "--data-dir", d])
+            walls.append(wall)
+            cpus.append((usage.ru_utime + usage.ru_stime) * 1e3)
+    return statistics.median(walls), statistics.median(cpus)
 
 
 def bot_run_peak_mb(game, levels=12):
+    """Peak resident memory of one bot run through the levels."""
     with tempfile.TemporaryDirectory() as d:
-        subprocess.run([game, "--headless", "--autoplay", "--levels", str(levels), "--seed", "1", "--data-dir", d],
-                       capture_output=True)
-    return resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024.0
+        _, usage = run_measured([game, "--headless", "--autoplay", "--levels", str(levels), "--seed", "1",
+                                 "--data-dir", d])
+    return usage.ru_maxrss / 1024.0
 
 
 def main():
     results, game = sys.argv[1], sys.argv[2]
-    m = medians(results)
+    m, counters = medians(results)
     rows = []
 
     def time_row(label, name, target):
@@ -58,27 +83,40 @@ def main():
     for suffix, ns in (("", (100, 1000, 5000)), ("Packed", (500, 2000))):
         for n in ns:
             ours = m.get(f"BM_PhysicsStep{suffix}/{n}")
+            budget = 0.25 if n == 1000 and not suffix else None
             rows.append((f"physics step{' packed' if suffix else ''}, {n}", f"{ours:.4f} ms" if ours else "missing",
-                         "<= 0.25 ms at 1000" if n == 1000 and not suffix else "report", "-"))
+                         f"<= {budget} ms" if budget else "report", f"{budget / ours:.2f}" if budget and ours else "-"))
             broad = m.get(f"BM_PhysicsBroadphase{suffix}/{n}")
             for ref, goal in (("Dbvt", 5), ("Sweep", 2)):
                 other = m.get(f"BM_PhysicsBullet{ref}{suffix}/{n}")
                 if broad and other:
                     rows.append((f"  broadphase vs Bullet {ref}{' packed' if suffix else ''}, {n}",
                                  f"{other / broad:.1f}x", f">= {goal}x", f"{other / broad / goal:.2f}"))
+    for n in (100, 500, 2000):
+        # The median run's heap allocations over its timed frames, after two seconds of play.
+        b = counters.get(f"BM_Frame/{n}", {})
+        allocs, per_frame = b.get("allocations"), b.get("allocsPerFrame")
+        if allocs is None:
+            value = "missing"
+        elif allocs == 0:
+            value = "0"
+        else:
+            value = f"{per_frame:.4f} ({allocs:.0f} in {allocs / per_frame:.0f} frames)"
+        rows.append((f"  heap allocations per frame, {n}", value, "0", "met" if allocs == 0 else "-"))
     time_row("animation, 500 characters", "BM_Animation500x12Blending", 0.5)
     time_row("animation, 2000 characters", "BM_Animation2000x12Blending", 1.0)
     time_row("tweens, 2000 running", "BM_TweenAdvance2000", 0.05)
     time_row("save of the record", "BM_SaveUserData", 1.0)
     time_row("building the largest level", "BM_LevelBuildLargest", 20.0)
-    time_row("render prepare, 300 characters", "BM_RenderPrepare300Characters", 1.0)
-    s = startup_ms(game)
-    rows.append(("start-up, --headless --frames 1", f"{s:.0f} ms", "<= 150 ms", f"{150 / s:.2f}"))
+    time_row("render prepare, largest level, 300 characters", "BM_RenderPrepareLargestLevel300", 1.0)
+    wall, cpu = startup_ms(game)
+    rows.append(("start-up, --headless --frames 1", f"{wall:.0f} ms", "<= 150 ms", f"{150 / wall:.2f}"))
+    rows.append(("  its CPU time (user + system)", f"{cpu:.0f} ms", "report", "-"))
     peak = bot_run_peak_mb(game)
     rows.append(("peak memory, 12-level bot run", f"{peak:.0f} MB", "<= 150 MB", f"{150 / peak:.2f}"))
-    if m.get("BM_RenderFrame300Characters"):
-        rows.append(("window frame, 300 characters (Xvfb)", f"{1000 / m['BM_RenderFrame300Characters']:.0f} fps",
-                     "report", "-"))
+    fps = counters.get("BM_RenderFrameLargestLevel300", {}).get("medianFps")
+    rows.append(("window frame, largest level, 300 characters, 540x960 Xvfb",
+                 f"{fps:.0f} fps" if fps else "missing", "report", "-"))
 
     widths = [max(len(r[i]) for r in rows + [("figure", "value", "target", "ratio")]) for i in range(4)]
     fmt = "  ".join(f"{{:<{w}}}" for w in widths)

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/core/AllocationCounter.h"
+
 #include "characters/HPController.h"
 #include "characters/MeshHandler.h"
 #include "characters/Player.h"
@@ -93,6 +95,8 @@ public:
         loop_.Frame(1.f / 60.f);
     }
 
+    size_t objects() const { return scene_.ObjectCount(); }
+
 private:
     static engine::Template* Template(const char* path) { return engine::Assets::Get<engine::Template>(path); }
 
@@ -140,10 +144,16 @@ private:
 // One 60 fps frame of game logic, physics (50 Hz, amortised) and animation, without drawing.
 void BM_Frame(benchmark::State& state) {
     FrameScene level(static_cast<int>(state.range(0)));
+    const uint64_t allocationsBefore = bench::AllocationCount();
     for (auto _ : state) {
         level.Frame();
         benchmark::ClobberMemory();
     }
+    // Heap allocations per frame once the level has run for two seconds (the set-up's frames).
+    const auto allocations = static_cast<double>(bench::AllocationCount() - allocationsBefore);
+    state.counters["allocations"] = allocations;
+    state.counters["objects"] = static_cast<double>(level.objects());
+    state.counters["allocsPerFrame"] = allocations / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Frame)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -1,5 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <vector>
+
+#if defined(__cpp_lib_constexpr_vector)
+#define HORDE_CONSTINIT_VECTOR constinit
+#else
+#define HORDE_CONSTINIT_VECTOR
+#endif
 
 namespace engine {
 
@@ -15,8 +22,23 @@ class HandleTable {
 public:
     static Handle Acquire();
     static void Release(Handle handle);
-    static bool Alive(Handle handle);
-    static uint32_t LiveCount();
+    // Inline: every weak reference asks it on every use.
+    static bool Alive(Handle handle) {
+        return handle.index != 0 && handle.index < slots_.size() && slots_[handle.index].used &&
+               slots_[handle.index].generation == handle.generation;
+    }
+    static uint32_t LiveCount() { return live_; }
+
+private:
+    struct Slot {
+        uint32_t generation = 1;
+        bool used = false;
+    };
+    // Constant-initialised where the library's vector allows it (nothing takes a handle during
+    // static initialisation either way); slot 0 is the null handle, added by the first Acquire.
+    static HORDE_CONSTINIT_VECTOR inline std::vector<Slot> slots_;
+    static HORDE_CONSTINIT_VECTOR inline std::vector<uint32_t> freeList_;
+    static constinit inline uint32_t live_ = 0;
 };
 
 }  // namespace engine

@@ -749,8 +749,8 @@ void PhysicsWorld::Remove(Collider& c) {
     ColliderProxy& p = w.colliders[slot];
     const Bounds area = p.shape.aabb;
     w.stale[p.layer] = true;
-    for (BodyState& b : w.bodies)
-        if (b.massCollider == slot) b.massCollider = -1;
+    // Only the collider's own body can take its mass from it.
+    if (BodyState* b = PhysicsStep::BodyOf(p); b && b->massCollider == slot) b->massCollider = -1;
     p.collider = nullptr;
     w.freeColliders.push_back(slot);
     c.slot_ = -1;

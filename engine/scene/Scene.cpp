@@ -57,6 +57,7 @@ void Scene::OnAttached(Component& c) {
 }
 
 void Scene::NotifyEnabled(Component& c) {
+    startsDue_ = true;
     if (c.enabledNotified_) return;
     c.enabledNotified_ = true;
     c.OnEnable();
@@ -220,8 +221,11 @@ void Scene::DispatchUpdate() {
     DispatchHook(updateList_, Component::kUpdate);
 }
 
-// Start comes before a component's first FixedUpdate or Update, whichever is first.
+// Start comes before a component's first FixedUpdate or Update, whichever is first. Components
+// waiting on inactive objects are only looked at again after something became enabled.
 void Scene::RunPendingStarts() {
+    if (!startsDue_) return;
+    startsDue_ = false;
     const size_t count = pendingStart_.size();
     bool anyStarted = false;
     for (size_t i = 0; i < count; ++i) {

@@ -88,6 +88,7 @@ private:
     std::vector<Component*> lateUpdateList_;
     std::vector<Component*> fixedUpdateList_;
     std::vector<Component*> pendingStart_;
+    bool startsDue_ = false;  // a pending component may have become active and enabled
     std::vector<RoutineEntry> routines_;
     bool anyDestroyed_ = false;
     bool hooksDropped_ = false;

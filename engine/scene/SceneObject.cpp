@@ -121,27 +121,33 @@ std::string SceneObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
+// A world transform is only ever computed after its parent's, so a dirty object's whole subtree
+// is dirty already and the walk stops there: a pose written bone by bone down a chain costs
+// one visit per bone, not one per bone below it.
 void SceneObject::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
     for (SceneObject* child : children_) child->MarkWorldDirty();
 }
 
+// Writing the value it already has (a held pose, a character standing still) keeps the
+// cached world transforms below.
 void SceneObject::SetLocalPosition(const glm::vec3& p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
-    worldDirty_ = false;  // force the walk: children may be clean
     MarkWorldDirty();
 }
 
 void SceneObject::SetLocalRotation(const glm::quat& r) {
-    localRotation_ = glm::normalize(r);
-    worldDirty_ = false;
+    const glm::quat n = glm::normalize(r);
+    if (n == localRotation_) return;
+    localRotation_ = n;
     MarkWorldDirty();
 }
 
 void SceneObject::SetLocalScale(const glm::vec3& s) {
+    if (s == localScale_) return;
     localScale_ = s;
-    worldDirty_ = false;
     MarkWorldDirty();
 }
 
@@ -154,13 +160,18 @@ glm::vec3 SceneObject::eulerAngles() const { return EulerDegreesFromQuat(rotatio
 
 const glm::mat4& SceneObject::localToWorld() const {
     if (worldDirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.f), localScale_);
+        // Translation * rotation * scale, written out: the rotation's columns scaled.
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        const glm::vec3 x = r[0] * localScale_.x, y = r[1] * localScale_.y, z = r[2] * localScale_.z;
         if (parent_) {
-            localToWorld_ = parent_->localToWorld() * local;
-            worldRotation_ = parent_->rotation() * localRotation_;
+            // Both are affine (last row 0 0 0 1), so the product skips the local's last row.
+            const glm::mat4& p = parent_->localToWorld();
+            auto turn = [&p](const glm::vec3& v) { return p[0] * v.x + p[1] * v.y + p[2] * v.z; };
+            localToWorld_ = glm::mat4(turn(x), turn(y), turn(z), turn(localPosition_) + p[3]);
+            worldRotation_ = parent_->worldRotation_ * localRotation_;
         } else {
-            localToWorld_ = local;
+            localToWorld_ = glm::mat4(glm::vec4(x, 0.f), glm::vec4(y, 0.f), glm::vec4(z, 0.f),
+                                      glm::vec4(localPosition_, 1.f));
             worldRotation_ = localRotation_;
         }
         worldDirty_ = false;

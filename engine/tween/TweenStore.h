@@ -119,9 +119,11 @@ private:
         ~Guard();
     };
 
-    void Advance(uint32_t index, float dt);
+    // Advance and Render are the per-frame path of every running tween: inlined into their
+    // callers, all in TweenStore.cpp, which defines them.
+    [[gnu::always_inline]] inline void Advance(uint32_t index, float dt);
+    [[gnu::always_inline]] inline bool Render(uint32_t index, float position, int passBase, bool callbacks);
     void StartRecord(TweenRecord& r);
-    bool Render(uint32_t index, float position, int passBase, bool callbacks);
     void RenderValue(TweenRecord& r, float position, int passBase);
     bool RenderSequence(uint32_t index, float position, int passBase, bool callbacks);
     bool SpanSequence(uint32_t index, float to, int passBase, bool callbacks);

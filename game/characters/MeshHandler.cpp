@@ -1,6 +1,7 @@
 #include "characters/MeshHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "characters/SmoothDamp.h"
 #include "core/ControllerSettingsContainer.h"
@@ -18,8 +19,12 @@ const glm::quat kFacingForward{1.f, 0.f, 0.f, 0.f};  // +z, towards the wall
 
 void MeshHandler::Rotate(const glm::quat& targetRotation, bool instanWatch) {
     const float rate = instanWatch ? kInstantRate : GameCore::ControllerSettings().RotationSpeed;
+    const glm::quat current = object().rotation();
+    // Already facing it (within a twentieth of a degree): leave the transform, and the body
+    // below it, clean.
+    if (std::abs(glm::dot(current, targetRotation)) > 1.f - 1e-7f) return;
     const float fraction = std::min(rate * engine::Time::deltaTime(), 1.f);
-    object().SetRotation(glm::slerp(object().rotation(), targetRotation, fraction));
+    object().SetRotation(glm::slerp(current, targetRotation, fraction));
 }
 
 void MeshHandler::LookAtHorizontalMove(float axis, bool instanWatch) {

@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/game/ShippedLevel.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+// Building the largest shipped level from its loaded template, as a level start does; the
+// previous level's teardown is not timed.
+void BM_LevelBuildLargest(benchmark::State& state) {
+    engine::LogCapture log;  // a level alone has no game core to report to
+    bench::UseShippedAssets();
+    size_t objects = 0;
+    const engine::Template* level = bench::LargestLevel(objects);
+    if (!level) {
+        state.SkipWithError("config/levels.json: no level template loads");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<engine::Scene>();
+        engine::Scene::SetCurrent(scene.get());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bench::BuildLevel(*level));
+        state.PauseTiming();
+        engine::Tweens::KillAll();
+        engine::Scene::SetCurrent(nullptr);
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_LevelBuildLargest)->Unit(benchmark::kMillisecond);
+
+}  // namespace

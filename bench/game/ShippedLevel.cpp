@@ -1,0 +1,58 @@
+#include "bench/game/ShippedLevel.h"
+
+#include <vector>
+
+#include "characters/Character.h"
+#include "characters/Player.h"
+#include "core/LevelsDataSO.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "world/Level.h"
+
+namespace bench {
+
+void UseShippedAssets() {
+    engine::Assets::SetRoot(HORDE_ASSETS_DIR);
+    if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::LoadDefault()) settings->Apply();
+}
+
+engine::SceneObject* BuildLevel(const engine::Template& level, int characters) {
+    engine::SceneObject* root = engine::Instantiate(level);
+    Level* built = root ? root->GetComponent<Level>() : nullptr;
+    if (!built) return root;
+    const int present = static_cast<int>(root->GetComponentsInChildren<Character>().size());
+    const Player* player = root->GetComponentInChildren<Player>();
+    const engine::Template* zombie = built->ZombieTemplate.get();
+    if (player && zombie) {
+        const glm::vec3 start = player->object().position();
+        for (int i = 0; i < characters - present; ++i)  // the horde's formation, 1.3 units a zombie
+            engine::Instantiate(*zombie, root)->SetPosition(start - glm::vec3(1.3f * static_cast<float>(i + 1), 0.f, 0.f));
+    }
+    built->Initialize();
+    return root;
+}
+
+const engine::Template* LargestLevel(size_t& objects) {
+    const auto* list = engine::Assets::Get<LevelsDataSO>("config/levels.json");
+    const engine::Template* largest = nullptr;
+    objects = 0;
+    if (!list) return nullptr;
+    for (const engine::TemplateRef& ref : list->Levels) {
+        if (!ref.get()) continue;
+        engine::Scene scene;
+        engine::Scene::SetCurrent(&scene);
+        BuildLevel(*ref.get());
+        if (scene.ObjectCount() > objects) {
+            objects = scene.ObjectCount();
+            largest = ref.get();
+        }
+        engine::Tweens::KillAll();
+        engine::Scene::SetCurrent(nullptr);
+    }
+    return largest;
+}
+
+}  // namespace bench
