@@ -31,16 +31,24 @@ namespace {
 
 constexpr const char* kStartupTemplate = "templates/startup.json";
 
+#ifdef __EMSCRIPTEN__
+constexpr engine::PlatformKind kWindowed = engine::PlatformKind::Web;
+bool HasDisplay() { return true; }
+#else
+constexpr engine::PlatformKind kWindowed = engine::PlatformKind::Desktop;
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+#endif
 
 std::unique_ptr<engine::Platform> OpenPlatform(const Options& options) {
     engine::PlatformConfig config;
     config.width = options.width;
     config.height = options.height;
     std::string error;
+    if (!options.headless && !HasDisplay())
+        std::fprintf(stderr, "horde-rise: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless\n");
     if (!options.headless && HasDisplay()) {
-        if (auto desktop = engine::Platform::Create(engine::PlatformKind::Desktop)) {
-            if (desktop->Init(config, error)) return desktop;
+        if (auto windowed = engine::Platform::Create(kWindowed)) {
+            if (windowed->Init(config, error)) return windowed;
             std::fprintf(stderr, "horde-rise: no window (%s); running headless\n", error.c_str());
         }
     }

@@ -4,6 +4,9 @@
 #include "App.h"
 #include "Options.h"
 #include "engine/assets/Assets.h"
+#ifdef __EMSCRIPTEN__
+#include "web/BrowserRun.h"
+#endif
 
 int main(int argc, char** argv) {
     std::string error;
@@ -15,6 +18,10 @@ int main(int argc, char** argv) {
     }
     if (!options->assetsDir.empty()) engine::Assets::SetRoot(options->assetsDir);
     if (options->validate) return ValidateAssets();
+#ifdef __EMSCRIPTEN__
+    return RunInBrowser(*options);
+#else
     GameApp app;
     return app.Run(*options);
+#endif
 }

@@ -1,12 +1,13 @@
 #include "util/BFN.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/assets/Reflect.h"
+#include "engine/core/FloatChars.h"
 
 ENGINE_STRUCT(BFN) {
     t.Field("coefficient", &BFN::coefficient);
@@ -21,7 +22,7 @@ double Pow10(int64_t n) { return std::pow(10.0, static_cast<double>(n)); }
 // scientific form ("1E+20") from 10^15 up and below 10^-4.
 std::string DefaultDouble(double v) {
     char buf[64];
-    auto sci = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    auto sci = engine::FloatToChars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     const char* e = std::find(buf, sci.ptr, 'e');
     int exp10 = 0;
     std::from_chars(e + 1 + (e[1] == '+'), sci.ptr, exp10);
@@ -31,7 +32,7 @@ std::string DefaultDouble(double v) {
                       exp10 < 0 ? -exp10 : exp10);
         return out;
     }
-    auto fixed = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    auto fixed = engine::FloatToChars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, fixed.ptr);
 }
 
@@ -46,7 +47,8 @@ std::string General17(double v) {
 }
 
 int32_t HashDouble(double v) {
-    const uint64_t bits = std::bit_cast<uint64_t>(v);
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
     return static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32));
 }
 int32_t HashInt64(int64_t v) {
