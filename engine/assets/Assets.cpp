@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -34,6 +35,31 @@ bool IsSafeRelative(std::string_view path) {
     return true;
 }
 
+// No shipped asset comes near these; past them a file is refused before the loaders walk it
+// (they recurse along the nesting, and a file of hundreds of megabytes is not an asset).
+constexpr size_t kMaxJsonBytes = 16u << 20;
+constexpr int kMaxJsonDepth = 128;
+
+// The deepest nesting of arrays and objects in the text, brackets inside strings not counted.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 void Assets::SetRoot(std::filesystem::path root) { db().root = std::move(root); }
@@ -54,6 +80,15 @@ bool Assets::ReadJson(std::string_view path, json& out, LoadContext& ctx) {
     std::string text;
     if (!ReadText(path, text)) {
         ctx.Fail("a readable file inside the asset folder");
+        return false;
+    }
+    if (text.size() > kMaxJsonBytes) {
+        ctx.Fail("a file of at most " + std::to_string(kMaxJsonBytes >> 20) + " MB (it has " +
+                 std::to_string(text.size()) + " bytes)");
+        return false;
+    }
+    if (NestingDepth(text) > kMaxJsonDepth) {
+        ctx.Fail("JSON nested at most " + std::to_string(kMaxJsonDepth) + " levels deep");
         return false;
     }
     out = json::parse(text, nullptr, false);

@@ -55,10 +55,15 @@ bool Files::Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ec);
 }
 
-std::optional<std::string> Files::ReadAllText(const std::filesystem::path& path, std::string* error) {
+std::optional<std::string> Files::ReadAllText(const std::filesystem::path& path, std::string* error, size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = path.string() + ": cannot open for reading";
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (const uintmax_t size = std::filesystem::file_size(path, ec); !ec && size > maxBytes) {
+        if (error) *error = path.string() + ": " + std::to_string(size) + " bytes, more than " + std::to_string(maxBytes);
         return std::nullopt;
     }
     std::ostringstream text;

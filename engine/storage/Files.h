@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,8 +19,10 @@ struct FileResult {
 class Files {
 public:
     static bool Exists(const std::filesystem::path& path);
-    // The whole file, or nothing when it is missing or unreadable (error says why).
-    static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* error = nullptr);
+    // The whole file, or nothing when it is missing, unreadable or larger than maxBytes (error
+    // says why; a file that is too large is not read at all).
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* error = nullptr,
+                                                  size_t maxBytes = SIZE_MAX);
     // Replaces the file atomically: the text goes to a temporary file in the same folder, is
     // flushed to disk, renamed over the old file, and the folder is flushed. A crash at any
     // moment leaves either the old or the new file, never a torn one.

@@ -14,6 +14,8 @@ void DOAnimation::OnEnable() {
     if (DoAnimationSettings.playOnAwake) PlayAnim();
 }
 
+void DOAnimation::OnDestroy() { DOAnim.Kill(); }
+
 engine::Sequence DOAnimation::PlayAnim() {
     OnStart(true);
     return DOAnim;

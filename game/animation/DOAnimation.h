@@ -40,6 +40,9 @@ public:
 
 protected:
     void OnEnable() override;
+    // The sequence dies with its component: a paused or endless one would otherwise outlive the
+    // level that built it.
+    void OnDestroy() override;
     // The start step: loop count, play-back, registration, transform snapshot.
     virtual void OnStart(bool useLoop);
     virtual void MoveBackInit();

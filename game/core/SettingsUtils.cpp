@@ -7,6 +7,9 @@
 
 namespace {
 
+// A record is a few hundred bytes; a file thousands of times larger is not one of ours.
+constexpr size_t kMaxRecordBytes = 1u << 20;
+
 // Moves an unreadable save out of the way under the first free "<file>.corrupt-<n>".
 void KeepAside(const std::filesystem::path& file, const std::string& why) {
     for (int n = 1; n < 10000; ++n) {
@@ -41,9 +44,9 @@ std::optional<UserData> SettingsUtils::Load(std::string_view dataKey) {
     const std::filesystem::path file = PathOf(dataKey);
     if (!engine::Files::Exists(file)) return std::nullopt;
     std::string error;
-    const std::optional<std::string> text = engine::Files::ReadAllText(file, &error);
+    const std::optional<std::string> text = engine::Files::ReadAllText(file, &error, kMaxRecordBytes);
     if (!text) {
-        KeepAside(file, "cannot be read");
+        KeepAside(file, "cannot be read (" + error + ")");
         return std::nullopt;
     }
     std::vector<std::string> warnings;

@@ -1,9 +1,12 @@
 #include "core/UserData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/FloatChars.h"
 
 namespace {
 
@@ -14,7 +17,7 @@ using json = nlohmann::json;
 void AppendFloat(std::string& out, float value) {
     if (!std::isfinite(value)) value = 0.f;
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = engine::FloatToChars(buffer, buffer + sizeof buffer, value);
     const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
@@ -64,6 +67,12 @@ bool IsInt32(const json& v) {
     return d == std::trunc(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
 }
 
+// Far from the int32 limits: a billion wins, kills or coins more still fit.
+constexpr int kCounterLimit = 1'000'000'000;
+// An upgrade track's level: far beyond what any balance can buy (prices grow with each level),
+// low enough that the horde size, damage and income it scales stay small integers.
+constexpr int kGradeLimit = 10'000;
+
 // Reads one key of the object into out when it holds the right type.
 class Reader {
 public:
@@ -71,7 +80,7 @@ public:
 
     void Read(const char* key, int& out) {
         if (const json* v = Find(key)) {
-            if (IsInt32(*v)) out = v->get<int>();
+            if (IsInt32(*v)) out = Clamped(key, v->get<int>(), kCounterLimit);
             else Warn(key, "a 32-bit integer");
         }
     }
@@ -83,8 +92,9 @@ public:
     }
     void Read(const char* key, float& out) {
         if (const json* v = Find(key)) {
-            if (v->is_number()) out = v->get<float>();
-            else Warn(key, "a number");
+            if (v->is_number() && std::abs(v->get<double>()) <= std::numeric_limits<float>::max())
+                out = v->get<float>();
+            else Warn(key, "a number in the range of a 32-bit float");
         }
     }
     // Always three slots: a missing or bad slot keeps level 1, extra elements are dropped.
@@ -98,8 +108,9 @@ public:
         if (v->size() != out.size()) Warn(key, "an array of three integers");
         for (size_t i = 0; i < out.size(); ++i) {
             if (i >= v->size()) continue;
-            if (IsInt32((*v)[i])) out[i] = (*v)[i].get<int>();
-            else Warn((std::string(key) + "/" + std::to_string(i)).c_str(), "an integer");
+            const std::string slot = std::string(key) + "/" + std::to_string(i);
+            if (IsInt32((*v)[i])) out[i] = Clamped(slot, (*v)[i].get<int>(), kGradeLimit);
+            else Warn(slot, "an integer");
         }
     }
 
@@ -110,6 +121,15 @@ private:
     }
     void Warn(const std::string& key, const char* expected) {
         warnings_.push_back("/" + key + ": expected " + expected + "; the default is kept");
+    }
+    // Brings a value back inside the limits (with a warning): a hand-edited file must not make
+    // the game's +1 steps, incomes or the sizes a track level scales overflow.
+    int Clamped(const std::string& key, int value, int upper) {
+        const int clamped = std::clamp(value, -kCounterLimit, upper);
+        if (clamped != value)
+            warnings_.push_back("/" + key + ": " + std::to_string(value) + " is out of range; read as " +
+                                std::to_string(clamped));
+        return clamped;
     }
 
     const json& object_;

@@ -58,6 +58,9 @@ int GradeHandler::Money() const {
 void GradeHandler::SetMoney(int value) {
     if (GameData* record = GameData::Instance()) {
         record->userData.money = value;
+        // A purchase raises its track before it charges: the same save carries both, so a crash
+        // between the charge and SaveData never keeps the charge without the upgrade.
+        if (!grades_.empty()) record->userData.gradesLevel = TrackLevels();
         record->SaveUserData();
     }
     UpdateMoneyCount();
@@ -74,8 +77,12 @@ void GradeHandler::UpdateMoneyCount() {
 void GradeHandler::SaveData() {
     GameData* record = GameData::Instance();
     if (!record || grades_.empty()) return;
-    record->userData.gradesLevel = {zombieCount_->Level(), playerHP_->Level(), inCome_->Level()};
+    record->userData.gradesLevel = TrackLevels();
     record->SaveUserData();
+}
+
+std::array<int, 3> GradeHandler::TrackLevels() const {
+    return {zombieCount_->Level(), playerHP_->Level(), inCome_->Level()};
 }
 
 void GradeHandler::StartLevel() { OnLevelGrades = ::OnLevelGrades{}; }

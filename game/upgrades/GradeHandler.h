@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,8 @@ protected:
     void Awake() override;
 
 private:
+    std::array<int, 3> TrackLevels() const;  // in the record's order; only once the tracks exist
+
     std::unique_ptr<Grade> zombieCount_;
     std::unique_ptr<Grade> playerHP_;
     std::unique_ptr<Grade> inCome_;

@@ -1,42 +1,89 @@
 #!/usr/bin/env bash
-# Kills the game with SIGKILL at random moments, many of them inside the saves of the start-up
-# load, and checks after every kill that the record reads whole and never goes back: the level
-# and the attempt count only grow. HORDE_KILLS sets the number of kills (default 300).
+# Kills the game with SIGKILL at random moments, most of them the instant a save is seen in
+# progress (the start-up load alone rewrites the record eleven times), and checks after every kill
+# that the record reads whole and is the one before or after the interrupted save: level, attempts
+# and upgrades never go back, money only drops when an upgrade was bought in the same save, and the
+# settings (which the bot never touches) never change. HORDE_KILLS sets the number of kills
+# (default 300).
 set -euo pipefail
 game="$1"
-kills="${HORDE_KILLS:-300}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-data="$work/data-dir"
-save="$data/data/USER_DATA.json"
-inside=0
-prev_level=1 prev_attempt=0
-RANDOM=42
-for ((i = 1; i <= kills; i++)); do
-  "$game" --headless --autoplay --seed "$i" --data-dir "$data" >/dev/null 2>&1 &
-  pid=$!
-  # Most kills land in the first milliseconds (the load rewrites the record eleven times); some later.
-  if ((i % 4)); then delay="0.00$((RANDOM % 10))"; else delay="0.$((RANDOM % 40 + 10))"; fi
-  sleep "$delay"
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  ls "$data/data"/*.tmp >/dev/null 2>&1 && inside=$((inside + 1))
-  [ -f "$save" ] || continue  # killed before the first save
-  read -r level attempt < <(python3 - "$save" <<'PY'
-import json, sys
-d = json.load(open(sys.argv[1]))
-keys = ["dataVersion", "level", "questionIndex", "questionIndexObstacle", "zone", "bestScore",
+python3 - "$game" "${HORDE_KILLS:-300}" "$work" <<'PY'
+import json, os, random, subprocess, sys, time
+
+game, kills, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+folder = os.path.join(work, "data")
+save = os.path.join(folder, "USER_DATA.json")
+temp = save + ".tmp"
+KEYS = ["dataVersion", "level", "questionIndex", "questionIndexObstacle", "zone", "bestScore",
         "attempt", "money", "sound", "music", "soundVolume", "musicVolume", "vibration", "gradesLevel"]
-assert list(d.keys()) == keys, f"keys {list(d.keys())}"
-assert len(d["gradesLevel"]) == 3
-print(d["level"], d["attempt"])
+UNTOUCHED = ["sound", "music", "soundVolume", "musicVolume", "vibration", "zone", "bestScore"]  # by the bot
+
+# Progress and settings away from the defaults, so that a record mixed with defaults shows.
+os.makedirs(folder)
+record = {"dataVersion": 0, "level": 5, "questionIndex": 0, "questionIndexObstacle": 0, "zone": 1,
+          "bestScore": 0, "attempt": 10, "money": 500, "sound": False, "music": True,
+          "soundVolume": 0.25, "musicVolume": 0.5, "vibration": False, "gradesLevel": [3, 2, 2]}
+with open(save, "w") as f:
+    json.dump(record, f)
+
+def read_record(kill):
+    text = open(save, "rb").read()
+    try:
+        d = json.loads(text)
+    except ValueError:
+        sys.exit(f"kill {kill}: the record does not read whole: {text[:200]!r}")
+    if list(d) != KEYS or len(d["gradesLevel"]) != 3:
+        sys.exit(f"kill {kill}: the record has the wrong shape: {text[:200]!r}")
+    return d
+
+def check(kill, before, after):
+    problems = []
+    for key in ("level", "attempt"):
+        if after[key] < before[key]:
+            problems.append(f"{key} went back {before[key]} -> {after[key]}")
+    if any(a < b for a, b in zip(after["gradesLevel"], before["gradesLevel"])):
+        problems.append(f"upgrades went back {before['gradesLevel']} -> {after['gradesLevel']}")
+    if after["money"] < before["money"] and sum(after["gradesLevel"]) <= sum(before["gradesLevel"]):
+        problems.append(f"money lost without an upgrade {before['money']} -> {after['money']}")
+    for key in UNTOUCHED:
+        if after[key] != before[key]:
+            problems.append(f"{key} changed {before[key]} -> {after[key]}")
+    if any(name.startswith("USER_DATA.json.corrupt") for name in os.listdir(folder)):
+        problems.append("a record was set aside as corrupt")
+    if problems:
+        sys.exit(f"kill {kill}: " + "; ".join(problems))
+
+def wait_for_saves(p, count, limit):
+    """Returns once a save has been seen in progress count times (or the time is up)."""
+    seen, inside, end = 0, False, time.monotonic() + limit
+    while time.monotonic() < end and p.poll() is None:
+        now = os.path.exists(temp)
+        if now and not inside:
+            seen += 1
+            if seen >= count:
+                return
+        inside = now
+        time.sleep(0.0002)
+
+rng = random.Random(42)
+inside_write = 0
+for kill in range(1, kills + 1):
+    p = subprocess.Popen([game, "--headless", "--autoplay", "--seed", str(kill), "--data-dir", work],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if kill % 4:
+        wait_for_saves(p, rng.randint(1, 16), 3.0)  # in or just after the k-th save
+    else:
+        time.sleep(rng.uniform(0.0, 0.8))           # anywhere: asset loading, play, a save
+    p.kill()
+    p.wait()
+    if os.path.exists(temp):
+        inside_write += 1
+    after = read_record(kill)
+    check(kill, record, after)
+    record = after
+print(f"kills: {kills}, inside a write: {inside_write}, "
+      f"final level {record['level']}, attempts {record['attempt']}, money {record['money']}, "
+      f"upgrades {record['gradesLevel']}")
 PY
-  ) || { echo "kill $i: the record does not read whole:"; cat "$save"; exit 1; }
-  if ((level < prev_level || attempt < prev_attempt)); then
-    echo "kill $i: the record went back (level $prev_level -> $level, attempt $prev_attempt -> $attempt)"
-    exit 1
-  fi
-  prev_level=$level prev_attempt=$attempt
-  [ -z "$(ls "$data"/data/USER_DATA.json.corrupt-* 2>/dev/null)" ] || { echo "kill $i: a record was set aside as corrupt"; exit 1; }
-done
-echo "kills: $kills, inside a write: $inside, final level $prev_level, attempts $prev_attempt"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The bot plays many levels in one process (the level cycle wraps); the resident memory after the
-# last level stays within 10 % of that after level 20, so nothing leaks across level rebuilds.
-# HORDE_SOAK_LEVELS sets the number of levels (default 40; the full soak is 300).
+# The bot plays many levels in one process (the level cycle wraps) and exits cleanly; the resident
+# memory after the last level stays within 10 % of that after level 20, so nothing leaks across
+# level rebuilds. HORDE_SOAK_LEVELS sets the number of levels (default 40; the full soak is 300;
+# the sanitizer build plays 20, where only the clean run is checked: the sanitizers report any
+# leak or fault, and their own bookkeeping makes the resident memory meaningless).
 set -euo pipefail
 game="$1"
 levels="${HORDE_SOAK_LEVELS:-40}"
@@ -10,8 +12,9 @@ trap 'rm -rf "$work"' EXIT
 python3 - "$game" "$levels" "$work" <<'PY'
 import subprocess, sys
 game, levels, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+log = f"{work}/stderr.txt"
 p = subprocess.Popen([game, "--headless", "--autoplay", "--levels", str(levels), "--seed", "5", "--data-dir", work],
-                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                     stdout=subprocess.PIPE, stderr=open(log, "w"), text=True)
 def rss_kb():
     for line in open(f"/proc/{p.pid}/status"):
         if line.startswith("VmRSS:"):
@@ -26,8 +29,14 @@ for line in p.stdout:
     if results == levels - 1:  # read before the process starts tearing down
         last = rss_kb()
 status = p.wait()
-assert status == 0, f"the game exited with {status}"
+if status != 0:
+    sys.exit(f"the game exited with {status}:\n" + "".join(open(log).readlines()[-30:]))
 assert results == levels, f"{results} level results of {levels}"
-print(f"levels {levels}: resident {at20 / 1024:.1f} MB after level 20, {last / 1024:.1f} MB after level {levels - 1}")
+if levels <= 20:
+    print(f"levels {levels}: played and exited cleanly")
+    sys.exit(0)
+growth = (last / at20 - 1) * 100
+print(f"levels {levels}: resident {at20 / 1024:.1f} MB after level 20, {last / 1024:.1f} MB after level {levels - 1} "
+      f"({growth:+.1f} %)")
 assert last <= at20 * 1.10, "resident memory grew by more than 10 %"
 PY
