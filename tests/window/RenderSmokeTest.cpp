@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "../../support/TempDir.h"
-#include "../scene/SceneTestUtil.h"
+#include "../support/TempDir.h"
+#include "../engine/scene/SceneTestUtil.h"
 #include <GLFW/glfw3.h>
 
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "UiTestUtil.h"
+#include "../engine/ui/UiTestUtil.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -76,9 +76,9 @@ TEST(Routines, StopWhenTheObjectIsDeactivatedOrTheComponentDestroyed) {
 
     o.SetActive(true);
     r.StartRoutine(r.Waits());
+    EXPECT_EQ(r.steps.size(), 2u);  // its first step ran at once
     engine::Destroy(r);
-    f.Frames(60);
-    EXPECT_EQ(r.steps.size(), 2u);  // its first step ran, nothing after the destroy
+    f.Frames(60);  // a routine outliving its component would write into freed memory here
     EXPECT_EQ(f.scene.RoutineCount(), 0u);
 }
 
