@@ -60,6 +60,41 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
+// Finds where a text stops being JSON: a second, tree-less pass that only keeps the parser's
+// error offset, so a refused file can be reported with its line and column.
+class JsonErrorLocator : public nlohmann::json_sax<json> {
+public:
+    size_t offset = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        offset = position;
+        return false;
+    }
+};
+
+// "line L, column C" of the parser's error in text (its offset counts the byte it stopped at).
+std::string JsonErrorPlace(const std::string& text) {
+    JsonErrorLocator locator;
+    json::sax_parse(text, &locator);
+    const size_t index = std::min(locator.offset > 0 ? locator.offset - 1 : 0, text.size());
+    const std::string_view before = std::string_view(text).substr(0, index);
+    const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+    const size_t lineStart = before.rfind('\n');
+    const size_t column = index - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 }  // namespace
 
 void Assets::SetRoot(std::filesystem::path root) { db().root = std::move(root); }
@@ -93,7 +128,7 @@ bool Assets::ReadJson(std::string_view path, json& out, LoadContext& ctx) {
     }
     out = json::parse(text, nullptr, false);
     if (out.is_discarded()) {
-        ctx.Fail("valid JSON");
+        ctx.Fail("valid JSON (it breaks at " + JsonErrorPlace(text) + ")");
         return false;
     }
     return true;
@@ -161,7 +196,9 @@ std::vector<std::string> Assets::ValidateAll() {
     for (const std::string& p : paths) {
         LoadContext ctx{p};
         Load(p, ctx);
-        messages.insert(messages.end(), ctx.errors().begin(), ctx.errors().end());
+        // A broken file is met again through every asset that refers to it: report it once.
+        for (const std::string& e : ctx.errors())
+            if (std::find(messages.begin(), messages.end(), e) == messages.end()) messages.push_back(e);
     }
     return messages;
 }

@@ -110,7 +110,8 @@ TEST_F(TemplateTest, BadDataNamesFileAndPointer) {
         {R"({"type":"Template","root":{"components":[{"type":"Sample","bogus":1}]}})",
          "bad.json: /root/components/0/bogus: expected a field of Sample"},
         {R"({"type":"Template","root":{"children":[{"template":"bad.json"}]}})", "no cycle of assets"},
-        {R"({"type":"Template","root":)", "bad.json: /: expected valid JSON"},
+        {R"({"type":"Template","root":)", "bad.json: /: expected valid JSON (it breaks at line 1, column 27)"},
+        {"{\n  \"type\": \"Template\",\n  \"root\": {\"name\": x}\n}", "(it breaks at line 3, column 20)"},
     };
     for (const Case& c : cases) {
         engine::Assets::Clear();
