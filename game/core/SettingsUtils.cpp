@@ -52,7 +52,7 @@ std::optional<UserData> SettingsUtils::Load(std::string_view dataKey) {
     std::vector<std::string> warnings;
     std::optional<UserData> data = UserData::FromJson(*text, warnings);
     if (!data) {
-        KeepAside(file, "is not a JSON object");
+        KeepAside(file, "is not a valid JSON object");
         return std::nullopt;
     }
     for (const std::string& warning : warnings) engine::Log::Warning(file.string() + ": " + warning);
