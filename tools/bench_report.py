@@ -106,6 +106,10 @@ def main():
     time_row("animation, 500 characters", "BM_Animation500x12Blending", 0.5)
     time_row("animation, 2000 characters", "BM_Animation2000x12Blending", 1.0)
     time_row("tweens, 2000 running", "BM_TweenAdvance2000", 0.05)
+    for label, name in (("scene update dispatch, 10000 components", "BM_SceneUpdate10000"),
+                        ("instantiating a 40-object template", "BM_SceneInstantiate40")):
+        v = m.get(name)
+        rows.append((label, f"{v:.4f} ms" if v is not None else "missing", "report", "-"))
     time_row("save of the record", "BM_SaveUserData", 1.0)
     time_row("building the largest level", "BM_LevelBuildLargest", 20.0)
     time_row("render prepare, largest level, 300 characters", "BM_RenderPrepareLargestLevel300", 1.0)

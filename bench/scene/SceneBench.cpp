@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/assets/Template.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -30,5 +31,47 @@ void BM_SceneUpdate10000(benchmark::State& state) {
     engine::Scene::SetCurrent(nullptr);
 }
 BENCHMARK(BM_SceneUpdate10000)->Unit(benchmark::kMicrosecond);
+
+// A 40-object template, a root with eight limbs of four nested parts each and a few leaves,
+// every object posed and carrying a collider: instantiated and then destroyed, once a loop.
+engine::Template FortyObjects() {
+    const auto node = [](int i) {
+        return engine::json{{"name", "part" + std::to_string(i)},
+                            {"position", {i * 0.1f, 0.5f, 0.f}},
+                            {"rotation", {0.f, i * 5.f, 0.f}},
+                            {"components", {{{"type", "BoxCollider"}, {"size", {0.2f, 0.2f, 0.2f}}}}}};
+    };
+    engine::Template t;
+    t.root = node(0);
+    int next = 1;
+    for (int limb = 0; limb < 8; ++limb) {
+        engine::json* at = &t.root;
+        for (int depth = 0; depth < 4; ++depth) {
+            (*at)["children"].push_back(node(next++));
+            at = &(*at)["children"].back();
+        }
+    }
+    while (next < 40) t.root["children"].push_back(node(next++));
+    return t;
+}
+
+void BM_SceneInstantiate40(benchmark::State& state) {
+    engine::Time::Reset();
+    engine::Scene scene;
+    engine::Scene::SetCurrent(&scene);
+    const engine::Template tmpl = FortyObjects();
+    engine::FrameLoop loop(scene);
+    for (auto _ : state) {
+        engine::SceneObject* built = engine::Instantiate(tmpl);
+        benchmark::DoNotOptimize(built);
+        state.PauseTiming();
+        engine::Destroy(*built);
+        loop.Frame(1.f / 60.f);  // the deferred destroy happens at the end of the frame
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 40);
+    engine::Scene::SetCurrent(nullptr);
+}
+BENCHMARK(BM_SceneInstantiate40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
