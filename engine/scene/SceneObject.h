@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -15,6 +17,41 @@ namespace engine {
 
 class Component;
 class Scene;
+
+// The component look-ups' type test. A dynamic_cast that fails walks the whole class tree,
+// comparing type names, and the hot look-ups mostly fail (every trigger contact asks the other
+// side's components for one type); whether a dynamic type is a T never changes, so each T
+// remembers it for the dynamic types it has been asked about, and a test is a few loads and a
+// pointer compare. Single-threaded, as the scene is.
+template <class T>
+struct ComponentTypeMemo {
+    static constexpr size_t kSlots = 32;  // more distinct types than this fall back to the cast
+    const std::type_info* types[kSlots] = {};
+    bool isT[kSlots] = {};
+};
+template <class T>
+inline constinit ComponentTypeMemo<T> componentTypeMemo{};
+
+template <class T, class Base>
+T* ComponentAs(Base* c) {
+    if constexpr (!std::is_base_of_v<Base, T>) {
+        return dynamic_cast<T*>(c);  // a cross-cast to a side base: no fixed offset to remember
+    } else {
+        auto& memo = componentTypeMemo<T>;
+        const std::type_info* type = &typeid(*c);
+        size_t slot = (reinterpret_cast<uintptr_t>(type) >> 4) % memo.kSlots;
+        for (size_t probe = 0; probe < memo.kSlots; ++probe, slot = (slot + 1) % memo.kSlots) {
+            if (memo.types[slot] == type) return memo.isT[slot] ? static_cast<T*>(c) : nullptr;
+            if (!memo.types[slot]) {
+                T* t = dynamic_cast<T*>(c);
+                memo.types[slot] = type;
+                memo.isT[slot] = t != nullptr;
+                return t;
+            }
+        }
+        return dynamic_cast<T*>(c);
+    }
+}
 
 // A node of the scene: name, layer, own active flag, transform and ordered components.
 // Create objects through Scene::CreateObject; they are owned by the scene.
@@ -89,13 +126,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+            if (auto* t = ComponentAs<T>(c.get()); t && !IsGone(*c)) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get()); t && !IsGone(*c)) out.push_back(t);
     }
 
     // Look-ups "below": depth first, parents before children, siblings in order, components in
@@ -105,7 +142,7 @@ public:
         T* found = nullptr;
         Walk(includeInactive, [&](const SceneObject& o) {
             for (const auto& c : o.components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && o.Counts(*c, includeInactive)) {
+                if (auto* t = ComponentAs<T>(c.get()); t && o.Counts(*c, includeInactive)) {
                     found = t;
                     return false;
                 }
@@ -117,7 +154,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         Walk(includeInactive, [&](const SceneObject& o) {
             for (const auto& c : o.components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && o.Counts(*c, includeInactive)) out.push_back(t);
+                if (auto* t = ComponentAs<T>(c.get()); t && o.Counts(*c, includeInactive)) out.push_back(t);
             return true;
         });
     }

@@ -27,6 +27,17 @@ void AddOnce(std::vector<engine::Ref<T>>& list, T* entry) {
 PlayerSphere::PlayerSphere() = default;
 PlayerSphere::~PlayerSphere() = default;
 
+// The buffers are reused every frame; room for a packed horde up front keeps them from growing
+// (a heap allocation) in the middle of a level.
+void PlayerSphere::Awake() {
+    constexpr size_t kHits = 256;
+    constexpr size_t kEntries = 64;
+    hits_.reserve(kHits);
+    enemies.reserve(kEntries);
+    interactiveObjects.reserve(kEntries);
+    alive_.reserve(kEntries);
+}
+
 void PlayerSphere::Init(::Player* owner) {
     player.Reset(owner);
     Character.Reset(owner);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "SceneTestUtil.h"
@@ -15,7 +17,43 @@ std::vector<std::string> Names(const std::vector<Tracer*>& found) {
     return out;
 }
 
+struct Kind : engine::Component {};
+struct SubKind : Kind {};
+struct Side {
+    virtual ~Side() = default;
+    int pad = 7;
+};
+struct SideFirstKind : Side, Kind {};  // its Component part is not at its start
+template <int N>
+struct Numbered : engine::Component {};
+
+template <int... N>
+void AddNumbered(SceneObject& o, std::integer_sequence<int, N...>) {
+    (o.AddComponent<Numbered<N>>(), ...);
+}
+
 }  // namespace
+
+// The look-ups remember per type whether a dynamic type matches; they must still answer as a
+// dynamic_cast would, for a base asked through a derived type, a base not at the object's start,
+// a side base, and more types than the memory holds.
+TEST(Hierarchy, TypeLookUpsMatchBasesAndDerivedTypesAsACastWould) {
+    SceneFixture f;
+    SceneObject& many = f.scene.CreateObject("many");
+    AddNumbered(many, std::make_integer_sequence<int, 40>{});
+    auto& mixed = many.AddComponent<SideFirstKind>();
+    SceneObject& plain = f.scene.CreateObject("plain");
+    auto& sub = plain.AddComponent<SubKind>();
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(many.GetComponent<Kind>(), static_cast<Kind*>(&mixed));
+        EXPECT_EQ(many.GetComponent<SubKind>(), nullptr);
+        EXPECT_EQ(many.GetComponent<Side>(), static_cast<Side*>(&mixed));
+        EXPECT_EQ(many.GetComponent<Numbered<39>>(), many.components()[39].get());
+        EXPECT_EQ(plain.GetComponent<Kind>(), static_cast<Kind*>(&sub));
+        EXPECT_EQ(plain.GetComponent<SubKind>(), &sub);
+        EXPECT_EQ(plain.GetComponent<SideFirstKind>(), nullptr);
+    }
+}
 
 TEST(Hierarchy, LookUpsBelowAreDepthFirstAndSkipInactiveUnlessAsked) {
     SceneFixture f;
