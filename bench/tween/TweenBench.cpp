@@ -8,6 +8,17 @@
 
 namespace {
 
+// One warm-up frame, then one timed tween update a loop over `running` tweens; clears the store.
+void TimeUpdates(benchmark::State& state, int running) {
+    engine::Tweens::Update(1.f / 60.f, 1.f / 60.f);
+    for (auto _ : state) {
+        engine::Tweens::Update(1.f / 60.f, 1.f / 60.f);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * running);
+    engine::Tweens::KillAll();
+}
+
 // One frame advancing 2,000 running float tweens with the default ease (endless, so they stay
 // running).
 void BM_TweenAdvance2000(benchmark::State& state) {
@@ -16,13 +27,7 @@ void BM_TweenAdvance2000(benchmark::State& state) {
     for (int i = 0; i < 2000; ++i)
         engine::Tweens::To([i](float v) { values[i] = v; }, 0.f, 1.f, 1.f + 0.001f * i)
             .SetLoops(-1, engine::LoopType::Yoyo);
-    engine::Tweens::Update(1.f / 60.f, 1.f / 60.f);
-    for (auto _ : state) {
-        engine::Tweens::Update(1.f / 60.f, 1.f / 60.f);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * 2000);
-    engine::Tweens::KillAll();
+    TimeUpdates(state, 2000);
 }
 BENCHMARK(BM_TweenAdvance2000)->Unit(benchmark::kMicrosecond);
 
@@ -40,13 +45,7 @@ void BM_TweenSequences500x4(benchmark::State& state) {
             .Join(engine::DOScale(o, 1.f, 0.5f))
             .SetLoops(-1);
     }
-    engine::Tweens::Update(1.f / 60.f, 1.f / 60.f);
-    for (auto _ : state) {
-        engine::Tweens::Update(1.f / 60.f, 1.f / 60.f);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * 2000);
-    engine::Tweens::KillAll();
+    TimeUpdates(state, 2000);
     engine::Scene::SetCurrent(nullptr);
 }
 BENCHMARK(BM_TweenSequences500x4)->Unit(benchmark::kMicrosecond);

@@ -41,6 +41,11 @@ void GameAudio::Play(SFXType sound, GameEffect effect, glm::vec3 position) {
 
 void GameAudio::PlayFlat(SFXType sound) { SFXPool::PlaySFX(sound, false); }
 
+void GameAudio::PlayGrowl(glm::vec3 position) {
+    const int pick = gInstance ? gInstance->growls_.Range(0, 3) : 0;
+    Play(static_cast<SFXType>(static_cast<int>(SFXType::Spawn_1) + pick), position);
+}
+
 void GameAudio::ShowEffect(GameEffect effect, glm::vec3 position) {
     VFXPool::PlayVFX(VFXType(int(effect)), position);
 }

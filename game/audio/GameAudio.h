@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/audio/SFXType.h"
@@ -28,9 +29,15 @@ public:
     // A flat (2D) sound: UI clicks, stingers.
     static void PlayFlat(SFXType sound);
     static void ShowEffect(GameEffect effect, glm::vec3 position);
+    // One of the three growls, picked by the sound's own generator: what is heard never shifts
+    // the game's random sequence.
+    static void PlayGrowl(glm::vec3 position);
 
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    engine::Random growls_;
 };

@@ -8,7 +8,6 @@
 #include "enemies/Enemy.h"
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
-#include "engine/core/Random.h"
 #include "horde/Zombie.h"
 #include "horde/ZombieController.h"
 #include "horde/ZombieSpawnAnimation.h"
@@ -158,9 +157,7 @@ Zombie* ZombieHandler::SpawnZombie(Enemy& enemy) {
 }
 
 void ZombieHandler::Spawned(Zombie& zombie) {
-    // One of the three growls as the new zombie joins the horde.
-    const int growl = static_cast<int>(SFXType::Spawn_1) + engine::Random::Global().Range(0, 3);
-    GameAudio::Play(static_cast<SFXType>(growl), zombie.object().position());
+    GameAudio::PlayGrowl(zombie.object().position());
     if (Level* level = Level::Instance(); level && level->Win) zombie.Win();
     EraseRef(Spawning, &zombie);
     UpdateZombieCount();

@@ -11,12 +11,6 @@ using engine::Sequence;
 using engine::Tween;
 using engine::Tweens;
 
-namespace {
-Tween Linear(float& value, float from, float to, float duration) {
-    return Tweens::To([&value](float v) { value = v; }, from, to, duration).SetEase(Ease::Linear);
-}
-}  // namespace
-
 TEST_F(TweenFixture, AppendJoinInsertAndIntervalsPlaceChildren) {
     float a = 0.f, b = 0.f, c = 0.f, d = 0.f;
     Sequence s = Tweens::Sequence();

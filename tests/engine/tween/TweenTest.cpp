@@ -7,12 +7,6 @@ using engine::LoopType;
 using engine::Tween;
 using engine::Tweens;
 
-namespace {
-Tween Linear(float& value, float from, float to, float duration) {
-    return Tweens::To([&value](float v) { value = v; }, from, to, duration).SetEase(Ease::Linear);
-}
-}  // namespace
-
 TEST_F(TweenFixture, RunsToTheEndCompletesOnceAndIsKilled) {
     float value = -1.f;
     int completed = 0, killed = 0;

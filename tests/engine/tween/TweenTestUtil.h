@@ -13,3 +13,8 @@ protected:
         for (int i = 0; i < n; ++i) engine::Tweens::Update(dt, dt);
     }
 };
+
+// A linear float tween from..to over duration seconds, writing into value.
+inline engine::Tween Linear(float& value, float from, float to, float duration) {
+    return engine::Tweens::To([&value](float v) { value = v; }, from, to, duration).SetEase(engine::Ease::Linear);
+}
