@@ -77,10 +77,11 @@ bool SetDebugLevel(engine::Template& startup, int level) {
 int ValidateAssets() {
     engine::Log::SetEcho(false);
     // Templates name physics layers, which the physics settings define.
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, warnings;
     if (!engine::PhysicsSettings::LoadDefault())
         errors.push_back(std::string(engine::PhysicsSettings::kDefaultPath) + ": the physics settings did not load");
-    for (std::string& e : engine::Assets::ValidateAll()) errors.push_back(std::move(e));
+    for (std::string& e : engine::Assets::ValidateAll(&warnings)) errors.push_back(std::move(e));
+    for (const std::string& w : warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "horde-rise: %zu asset error(s)\n", errors.size());

@@ -95,9 +95,10 @@ public:
     bool IsNearLadder() const { return MoveState == CharacterLadderMoveState::NearLadder; }
     bool IsOnLadder() const { return MoveState == CharacterLadderMoveState::OnLadder; }
 
-    // Moving state.
-    void StartAnimation() { CharacterMovingState = ::CharacterMovingState::InAnimation; }
-    void ExitAnimation() { CharacterMovingState = ::CharacterMovingState::Free; }
+    // Moving state. Only SetDead leads into Dead and nothing leads out: a ladder step, a pipe
+    // ride or a wake-up that ends after a death leaves the body dead.
+    void StartAnimation() { SetAnimStateEnabled(true); }
+    void ExitAnimation() { SetAnimStateEnabled(false); }
     bool IsOnAnim() const { return CharacterMovingState == ::CharacterMovingState::InAnimation; }
     bool IsCharacterFree() const { return CharacterMovingState == ::CharacterMovingState::Free; }
     bool IsDead() const { return CharacterMovingState == ::CharacterMovingState::Dead; }
