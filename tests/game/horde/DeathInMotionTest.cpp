@@ -20,6 +20,7 @@ struct MotionScene : HordeScene {
         engine::SceneObject& p = scene.CreateObject("Pipe", &root);
         pipe = &p.AddComponent<Pipe>();
         pipe->PipeAnimation = &scene.CreateObject("Body", &p).AddComponent<PipeAnimation>();
+        pipe->PipeAnimation->time = 0.3f;  // a player's ride: 1.3 s
         pipe->downTrigger = &PipeEnd(p, "Down", 0.f);
         pipe->upTrigger = &PipeEnd(p, "Up", 4.f);
     }
