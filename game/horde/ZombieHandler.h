@@ -29,7 +29,7 @@ public:
     ZombieHandler();
     ~ZombieHandler() override;
 
-    std::vector<engine::Ref<Zombie>> Zombies;   // living horde, hierarchy order; read via Horde()
+    std::vector<engine::Ref<Zombie>> Zombies;   // living horde, hierarchy order, current after every count update
     std::vector<engine::Ref<Zombie>> Spawning;  // created for a dead enemy, inactive, counted
     Grade* zombieCount = nullptr;               // the permanent horde-size track
     engine::AssetRef<engine::Template> zombieTemplate;
