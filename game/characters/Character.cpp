@@ -212,7 +212,7 @@ engine::Routine Character::LadderEnteringExitingAnimation(glm::vec3 targetPositi
 }
 
 void Character::SetAnimStateEnabled(bool enabled) {
-    if (IsDead()) return;
+    if (IsDown()) return;
     CharacterMovingState = enabled ? ::CharacterMovingState::InAnimation : ::CharacterMovingState::Free;
 }
 

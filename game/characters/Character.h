@@ -96,7 +96,7 @@ public:
     bool IsOnLadder() const { return MoveState == CharacterLadderMoveState::OnLadder; }
 
     // Moving state. Only SetDead leads into Dead and nothing leads out: a ladder step, a pipe
-    // ride or a wake-up that ends after a death leaves the body dead.
+    // ride or a wake-up that ends while the character is down leaves it down.
     void StartAnimation() { SetAnimStateEnabled(true); }
     void ExitAnimation() { SetAnimStateEnabled(false); }
     bool IsOnAnim() const { return CharacterMovingState == ::CharacterMovingState::InAnimation; }
@@ -114,6 +114,8 @@ public:
     void SetRotation(const glm::quat& rotation);
 
 protected:
+    // Dead, or lying until it gets up by itself; the moving state is left alone meanwhile.
+    virtual bool IsDown() const { return IsDead(); }
     // Base per-frame update: end-of-level marker, floor, depth keeping, attack.
     void Update() override;
 

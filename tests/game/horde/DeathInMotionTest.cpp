@@ -74,4 +74,18 @@ TEST(DeathInMotion, ACharacterKilledOnALadderStepOrInAPipeStaysDead) {
     }
 }
 
+TEST(DeathInMotion, ABigZombieFallingOnALadderStepLiesUntilItGetsUp) {
+    MotionScene s;
+    s.Build();
+    Zombie& zombie = s.AddZombie({2.f, 0.f, 0.f});
+    s.Start();
+    zombie.SetBigZombie(1.f);
+    s.StartMotion(zombie, false);
+    zombie.HP(0.f);
+    s.Play(0.5f);  // the step is over
+    EXPECT_TRUE(zombie.IsOnAnim());
+    s.Play(2.f);  // up again
+    EXPECT_TRUE(zombie.IsCharacterFree());
+}
+
 }  // namespace
