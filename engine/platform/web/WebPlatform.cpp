@@ -36,6 +36,18 @@ bool& unlockedFlag() {
     return unlocked;
 }
 
+// The safe area as the page measured it around the canvas, in CSS pixels (page.js sends it
+// whenever the insets or the layout change).
+ScreenInsets& cssSafeArea() {
+    static ScreenInsets insets;
+    return insets;
+}
+
+bool& safeAreaChanged() {
+    static bool changed = true;
+    return changed;
+}
+
 WebPlatform& Self(void* userData) { return *static_cast<WebPlatform*>(userData); }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
@@ -184,7 +196,10 @@ void WebPlatform::RefreshScreen() {
     cssToFramebuffer_ = {static_cast<float>(width / cssWidth), static_cast<float>(height / cssHeight)};
     // A CSS pixel is about 1/160 inch on phones.
     Screen::Set(width, height, Screen::kDefaultDpi * static_cast<float>(ratio), static_cast<float>(ratio));
-    screenDirty_ = false;
+    const ScreenInsets& css = cssSafeArea();
+    Screen::SetSafeAreaInsets({css.left * cssToFramebuffer_.x, css.top * cssToFramebuffer_.y,
+                               css.right * cssToFramebuffer_.x, css.bottom * cssToFramebuffer_.y});
+    screenDirty_ = safeAreaChanged() = false;
 }
 
 glm::vec2 WebPlatform::ToFramebuffer(glm::vec2 css) const {
@@ -268,7 +283,7 @@ void WebPlatform::ReleaseAll() {
 bool WebPlatform::PollEvents(float& realElapsed) {
     if (context_ <= 0) return false;
     Input::BeginFrame();
-    if (screenDirty_) RefreshScreen();
+    if (screenDirty_ || safeAreaChanged()) RefreshScreen();
     for (const QueuedEvent& e : pending_) Deliver(e);
     pending_.clear();
     const double now = emscripten_get_now();
@@ -303,6 +318,15 @@ void WebPlatform::Unlock() {
 
 bool WebPlatform::unlocked() { return unlockedFlag(); }
 
+void WebPlatform::SetSafeArea(const ScreenInsets& cssInsets) {
+    cssSafeArea() = cssInsets;
+    safeAreaChanged() = true;
+}
+
 }  // namespace engine
 
 extern "C" EMSCRIPTEN_KEEPALIVE void horde_web_unlock() { engine::WebPlatform::Unlock(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void horde_web_set_safe_area(float left, float top, float right, float bottom) {
+    engine::WebPlatform::SetSafeArea({left, top, right, bottom});
+}
