@@ -240,6 +240,11 @@ def rotate_and_restore(driver):
         return query(driver, "game")["screen"]
     wide = metrics(HEIGHT, WIDTH)
     check(wide[1] == WIDTH and abs(wide[0] - WIDTH * 9 / 16) <= 1, "landscape: a portrait column %s" % wide)
+    # A notch at the side of a turned phone is far from the column; one at the top is not.
+    set_insets(driver, {"left": 47, "top": 20})
+    wait_for("the turned phone's insets", lambda: query(driver, "hud")["safeArea"] == [0, 20, 0, 0], 5)
+    set_insets(driver, {})
+    print("ok: landscape: the column keeps clear of a notch at the top, not of one far at the side")
     check(metrics(WIDTH, HEIGHT) == [WIDTH, HEIGHT], "portrait again: the full screen")
 
 
