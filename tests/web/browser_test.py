@@ -397,9 +397,11 @@ def measure(driver, base, level):
     """The frame counter's median over MEASURE_SECONDS of the bot playing a level (a number or a
     name); None when the build has no such level."""
     driver.get(base + "?autoplay=1&levels=1&seed=1&fps&level=" + urllib.parse.quote(str(level)))
-    started = wait_for("level %s to start" % level, lambda: status_text(driver).startswith("horde-rise:") and "failed"
-                       or (query(driver, "game") or {}).get("frames", 0) > 20 and "started", 60)
-    if started == "failed":
+    def outcome():
+        if status_text(driver).startswith("horde-rise:"):  # the game refused the level
+            return "refused"
+        return (query(driver, "game") or {}).get("frames", 0) > 20 and "started"
+    if wait_for("level %s to start" % level, outcome, 60) == "refused":
         print("level %s: not in this build (%s)" % (level, status_text(driver).splitlines()[0]))
         return None
     wait_for("the bot to start level %s" % level, lambda: query(driver, "game")["timeScale"] == 1, 10)

@@ -44,7 +44,7 @@ ScreenInsets& cssSafeArea() {
 }
 
 bool& safeAreaChanged() {
-    static bool changed = true;
+    static bool changed = false;
     return changed;
 }
 
