@@ -27,7 +27,7 @@ const char* Usage() {
            "  --levels N            with --autoplay: stop after N level results\n"
            "  --screenshot FILE     write the last frame as a PNG (with a window)\n"
            "  --size WxH            window size in pixels (default 540x960)\n"
-           "  --show-fps            show frames per second and each frame's milliseconds\n"
+           "  --show-fps            show frames per second and each frame's milliseconds (with a window)\n"
            "  --assets DIR          the assets folder\n"
            "  --record FILE         record the input of this session\n"
            "  --replay FILE         replay recorded input (headless)\n"

@@ -311,9 +311,9 @@ def set_insets(driver, insets):
         return "DevTools' safe-area emulation"
     except Exception:
         driver.execute_script("""
-            var style = document.documentElement.style;
+            var insets = arguments[0], style = document.documentElement.style;
             ['top', 'right', 'bottom', 'left'].forEach(function (side) {
-              if (side in arguments[0]) style.setProperty('--safe-' + side, arguments[0][side] + 'px');
+              if (side in insets) style.setProperty('--safe-' + side, insets[side] + 'px');
               else style.removeProperty('--safe-' + side);
             });""", insets)
         return "the page's --safe-* variables"
