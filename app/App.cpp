@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -159,11 +160,13 @@ bool GameApp::Start(const Options& given) {
         return Fail("--level: the start-up scene has no GameCore to build the level");
     if (!engine::Instantiate(startup)) return Fail("the start-up scene did not build: ", kStartupTemplate);
     startHold_.Begin();
+    if (options.showFps && platform_->draws()) fpsOverlay_.Reset(&engine::FpsOverlay::Create(*scene_));
     return true;
 }
 
 bool GameApp::Step() {
     if (options_.frames >= 0 && frame_ >= options_.frames) return false;
+    const auto began = std::chrono::steady_clock::now();  // for the frame counter only
     float dt = 0.f;
     if (!platform_->PollEvents(dt) || (bot_ && bot_->done())) return false;
     if (replay_ && !replay_->Frame(dt)) return false;
@@ -175,7 +178,10 @@ bool GameApp::Step() {
         std::string error;
         if (!platform_->SaveScreenshot(options_.screenshot, error)) Fail("", error);
     }
+    // The frame's own work, without the wait for the display that presenting may include.
+    const std::chrono::duration<double> work = std::chrono::steady_clock::now() - began;
     platform_->Present();
+    if (engine::FpsOverlay* fps = fpsOverlay_.get()) fps->Record(dt, work.count());
     return true;
 }
 
