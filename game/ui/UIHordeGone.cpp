@@ -2,13 +2,11 @@
 
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/GameCore.h"
 #include "game/ui/UIZombieCount.h"
 #include "game/world/Level.h"
 
 void UIHordeGone::Update() {
-    GameCore* core = GameCore::Instance();
-    Level* level = core ? core->Level.get() : nullptr;
+    Level* level = Level::Instance();
     if (level != level_.get()) {
         level_.Reset(level);
         hadHorde_ = false;

@@ -35,15 +35,16 @@ void UILevelBanner::Begin(const Level& level) {
 }
 
 void UILevelBanner::Update() {
-    GameCore* core = GameCore::Instance();
-    Level* level = core ? core->Level.get() : nullptr;
+    Level* level = Level::Instance();
     if (level && level != shownFor_.get() && level->LevelStarted()) {
         shownFor_.Reset(level);
         Begin(*level);
     }
     elapsed_ += engine::Time::deltaTime();
     const float left = showSeconds + fadeSeconds - elapsed_;
-    const float alpha = shownFor_ ? std::clamp(left / fadeSeconds, 0.f, 1.f) : 0.f;
+    // Out of sight while the start, settings or pause screen holds the game.
+    const bool held = engine::Time::timeScale() == 0.f;
+    const float alpha = shownFor_ && !held ? std::clamp(left / fadeSeconds, 0.f, 1.f) : 0.f;
     if (engine::CanvasGroup* g = group.get()) g->alpha = alpha;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
@@ -56,7 +57,7 @@ std::vector<UILevelMap::Node> UILevelMap::Layout(int level, int count) const {
 
 void UILevelMap::Build(int count) {
     const engine::Template* node = nodeTemplate.get();
-    if (!node || int(nodes_.size()) == count) return;
+    if (!node) return;
     for (int i = int(nodes_.size()); i < count; ++i)
         if (engine::SceneObject* built = engine::Instantiate(*node, &object())) {
             built->SetName("Level" + std::to_string(i + 1));
@@ -65,9 +66,16 @@ void UILevelMap::Build(int count) {
 }
 
 void UILevelMap::Show(const std::vector<Node>& layout) {
-    for (size_t i = 0; i < layout.size() && i < nodes_.size(); ++i) {
+    if (engine::RectTransform* back = panel.get(); back && !layout.empty()) {
+        glm::vec2 extent(0.f);
+        for (const Node& n : layout) extent = glm::max(extent, glm::abs(n.position));
+        back->sizeDelta = extent * 2.f + panelPadding;
+    }
+    for (size_t i = 0; i < nodes_.size(); ++i) {
         engine::SceneObject* node = nodes_[i].get();
         if (!node) continue;
+        node->SetActive(i < layout.size());  // a list that got shorter keeps its spare nodes out of sight
+        if (i >= layout.size()) continue;
         const Node& n = layout[i];
         if (auto* rect = node->GetComponent<engine::RectTransform>()) rect->anchoredPosition = n.position;
         const engine::Color color = n.state == NodeState::Done      ? doneColor
@@ -109,6 +117,8 @@ void UILevelMap::OnEnable() {
 ENGINE_COMPONENT(UILevelMap, engine::Component) {
     t.Field("nodeTemplate", &UILevelMap::nodeTemplate);
     t.Field("caption", &UILevelMap::caption);
+    t.Field("panel", &UILevelMap::panel);
+    t.Field("panelPadding", &UILevelMap::panelPadding);
     t.Field("columns", &UILevelMap::columns);
     t.Field("spacing", &UILevelMap::spacing);
     t.Field("linkThickness", &UILevelMap::linkThickness);

@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class RectTransform;
 class SceneObject;
 class Template;
 class Text;
@@ -23,6 +24,8 @@ class UILevelMap : public engine::Component {
 public:
     engine::AssetRef<engine::Template> nodeTemplate;  // Disc, Number, Tick, Marker, Link below its root
     engine::Ref<engine::Text> caption;                // "Level N: <name>"
+    engine::Ref<engine::RectTransform> panel;         // the backing, sized to the path
+    glm::vec2 panelPadding{120.f, 120.f};
     int columns = 4;
     glm::vec2 spacing{220.f, 170.f};  // at most; shrunk to fit the map's own size
     float linkThickness = 16.f;
@@ -39,7 +42,7 @@ public:
     };
     // The nodes of the round that holds `level`, with their places on the path.
     std::vector<Node> Layout(int level, int count) const;
-    // The node objects, in path order.
+    // The node objects, in path order (those beyond the list's length are inactive).
     const std::vector<engine::Ref<engine::SceneObject>>& nodes() const { return nodes_; }
 
 protected:

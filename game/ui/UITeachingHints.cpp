@@ -12,7 +12,6 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/Player.h"
-#include "game/core/GameCore.h"
 #include "game/core/SeenHints.h"
 #include "game/enemies/Enemy.h"
 #include "game/ui/GameUI.h"
@@ -128,8 +127,7 @@ void UITeachingHints::HideAll() {
 }
 
 void UITeachingHints::Update() {
-    GameCore* core = GameCore::Instance();
-    Level* level = core ? core->Level.get() : nullptr;
+    Level* level = Level::Instance();
     WatchLevel(level);
     const Player* player = Player::Instance();
     const bool running = Playing(level) && player;
