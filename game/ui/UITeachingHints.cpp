@@ -16,6 +16,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/UIGradeScreen.h"
+#include "game/ui/UIZombieCount.h"
 #include "game/world/BreakingWall.h"
 #include "game/world/Level.h"
 #include "game/world/Pipe.h"
@@ -61,6 +62,8 @@ void UITeachingHints::WatchLevel(Level* level) {
     walls_.clear();
     if (!level) return;
     for (BreakingWall* wall : level->object().GetComponentsInChildren<BreakingWall>()) walls_.emplace_back(wall);
+    const UIZombieCount* counter = UIZombieCount::Instance();
+    hordeAtStart_ = counter ? counter->shownCount() : 0;
     // Read once a level, so the frames ask no file and build no path.
     const std::vector<std::string> seen = SeenHints::Load();
     auto stored = [&seen](std::string_view name) { return std::find(seen.begin(), seen.end(), name) != seen.end(); };
@@ -98,7 +101,11 @@ bool UITeachingHints::Due(Cue cue, const Level& level, const Player& player) con
             return ui && ui->GradeScreen && ui->GradeScreen->object().activeInHierarchy();
         }
         case Cue::Cards: return level.Pause();
-        case Cue::Horde: return Seen(kDrag);  // once the player has moved
+        case Cue::Horde: {
+            // When the counter first moves up: the moment "2/4" turning "3/4" means something.
+            const UIZombieCount* counter = UIZombieCount::Instance();
+            return counter && counter->shownCount() > hordeAtStart_;
+        }
     }
     return false;
 }

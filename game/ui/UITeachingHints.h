@@ -14,7 +14,7 @@ class Player;
 
 // The first minute's teaching: a hand that shows the drag until the player first moves, then
 // one short hint at a time at the first guard, ladder, pipe, wall, trader and card offer, and a
-// label at the horde counter. Each is shown once for this player and never again (SeenHints).
+// label at the horde counter when it first grows. Each is shown once for this player and never again (SeenHints).
 // A hint goes after showSeconds or at the next touch, and takes no press itself, so it never
 // stands between the player (or the bot) and the game; it neither pauses nor changes play.
 class UITeachingHints : public engine::Component {
@@ -59,6 +59,7 @@ private:
 
     engine::Ref<Level> level_;
     std::vector<engine::Ref<BreakingWall>> walls_;  // of level_
+    int hordeAtStart_ = 0;                          // the counter when level_ started
     unsigned seen_ = 0;                             // a bit per hint, kDrag for the hand
     int current_ = -1;                              // index into kHints
     float shownFor_ = 0.f;

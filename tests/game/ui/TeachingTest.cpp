@@ -150,9 +150,9 @@ TEST_F(TeachingTest, AWipedHordeGetsAMessageWithARestart) {
     EXPECT_FALSE(Find("GameScreen/HordeGone/Message").activeSelf());
 }
 
-// A new player in level 1: the hand shows the drag until the first move, then the horde label;
-// walking on meets the guard hint. A touch sends a hint away; none comes back after a restart.
-// The hints take no press and leave the game as it would be without them.
+// A new player in level 1: the hand shows the drag until the first move; walking on meets the
+// guard hint, and the horde label comes when the first new zombie joins. A touch sends a hint
+// away, time does too; none comes back after a restart.
 TEST_F(TeachingTest, FirstMinuteHintsComeOnceInOrderAndGoByThemselves) {
     StartShippedGame();
     Frames(10);
@@ -160,27 +160,25 @@ TEST_F(TeachingTest, FirstMinuteHintsComeOnceInOrderAndGoByThemselves) {
     const float handAt = Get<engine::RectTransform>("Teaching/Drag/Hand").anchoredPosition.x;
     Frames(10);
     EXPECT_NE(Get<engine::RectTransform>("Teaching/Drag/Hand").anchoredPosition.x, handAt) << "the hand shows a drag";
-
     Walk({1.f, 0.f});
     Frames(2);
     EXPECT_FALSE(Find("Teaching/Drag").activeSelf());
-    EXPECT_TRUE(Find("Teaching/Horde").activeSelf());
-    Walk({0.f, 0.f});
-    Seconds(1.f);
-    Pointer(true, {540.f, 400.f});  // a touch on the game, not on a widget
-    Pointer(false, {540.f, 400.f});
-    EXPECT_FALSE(Find("Teaching/Horde").activeSelf());
 
     ASSERT_TRUE(WalkUntil({1.f, 0.f}, 30.f, [&] { return Find("Teaching/Guard").activeSelf(); }));
     EXPECT_EQ(TextOf("Teaching/Guard/Text"), "Lead your horde to the enemy");
-    Walk({0.f, 0.f});
+    Seconds(1.f);
+    Pointer(true, {540.f, 1000.f});  // a touch on the game, not on a widget
+    Pointer(false, {540.f, 1000.f});
+    EXPECT_FALSE(Find("Teaching/Guard").activeSelf()) << "a touch sends a hint away";
+
+    ASSERT_TRUE(WalkUntil({1.f, 0.f}, 60.f, [&] { return Find("Teaching/Horde").activeSelf(); }));
     Seconds(4.5f);
-    EXPECT_FALSE(Find("Teaching/Guard").activeSelf()) << "a hint goes by itself";
+    EXPECT_FALSE(Find("Teaching/Horde").activeSelf()) << "a hint goes by itself";
     const auto seen = nlohmann::json::parse(HintsFile(), nullptr, false);
-    EXPECT_EQ(seen["seen"], nlohmann::json::parse(R"(["drag","horde","guard"])"));
+    EXPECT_EQ(seen["seen"], nlohmann::json::parse(R"(["drag","guard","horde"])"));
 
     core->RestartLevel();
-    const bool again = WalkUntil({1.f, 0.f}, 8.f, [&] {
+    const bool again = WalkUntil({1.f, 0.f}, 15.f, [&] {
         return Find("Teaching/Drag").activeSelf() || Find("Teaching/Horde").activeSelf() ||
                Find("Teaching/Guard").activeSelf();
     });
