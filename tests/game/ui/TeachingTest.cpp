@@ -144,10 +144,15 @@ TEST_F(TeachingTest, AWipedHordeGetsAMessageWithARestart) {
     counter->UpgradeCount(0, 4);
     Frames(1);
     EXPECT_TRUE(Find("GameScreen/HordeGone/Message").activeSelf());
-    EXPECT_NE(engine::UiSystem::FindByName("RestartButton"), nullptr);
     counter->UpgradeCount(1, 4);
     Frames(1);
     EXPECT_FALSE(Find("GameScreen/HordeGone/Message").activeSelf());
+    counter->UpgradeCount(0, 4);
+    Frames(1);
+    engine::SceneObject* built = core->levelRoot();
+    Tap("RestartLevelButton");
+    EXPECT_NE(core->levelRoot(), built) << "the message's button restarts the level";
+    EXPECT_EQ(BuiltLevel(), "Level1");
 }
 
 // A new player in level 1: the hand shows the drag until the first move; walking on meets the
