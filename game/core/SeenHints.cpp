@@ -34,11 +34,6 @@ std::vector<std::string> SeenHints::Load() {
     return seen;
 }
 
-bool SeenHints::WasShown(std::string_view hint) {
-    const std::vector<std::string> seen = Load();
-    return std::find(seen.begin(), seen.end(), hint) != seen.end();
-}
-
 void SeenHints::MarkShown(std::string_view hint) {
     std::vector<std::string> seen = Load();
     if (std::find(seen.begin(), seen.end(), hint) != seen.end()) return;

@@ -12,8 +12,8 @@ class SeenHints {
 public:
     static constexpr const char* kFileKey = "hints";
 
+    // The names seen, in the order they were first shown.
     static std::vector<std::string> Load();
-    static bool WasShown(std::string_view hint);
     // Records the hint as shown and saves; a hint already recorded changes nothing.
     static void MarkShown(std::string_view hint);
     static std::filesystem::path FilePath();

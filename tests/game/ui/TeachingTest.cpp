@@ -16,15 +16,20 @@ std::string HintsFile() { return engine::Files::ReadAllText(SeenHints::FilePath(
 
 TEST_F(TeachingTest, SeenHintsLiveInTheirOwnFileBesideTheRecordWhichStaysAsItWas) {
     WriteSave(kDefaultRecord);
-    EXPECT_FALSE(SeenHints::WasShown("guard"));
+    EXPECT_TRUE(SeenHints::Load().empty());
     SeenHints::MarkShown("guard");
     SeenHints::MarkShown("ladder");
     SeenHints::MarkShown("guard");
     EXPECT_EQ(SeenHints::FilePath(), dir / "data" / "hints.json");
     EXPECT_EQ(HintsFile(), R"({"seen":["guard","ladder"]})");
-    EXPECT_TRUE(SeenHints::WasShown("ladder"));
+    EXPECT_EQ(SeenHints::Load(), (std::vector<std::string>{"guard", "ladder"}));
     EXPECT_EQ(SaveText(), kDefaultRecord);
-    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "hints.json.tmp"));  // written through the atomic write
+    // A write cut short leaves the file as it was, never torn.
+    engine::Files::SetCrashAfterBytesForTesting(5);
+    log.Clear();
+    SeenHints::MarkShown("pipe");
+    EXPECT_EQ(HintsFile(), R"({"seen":["guard","ladder"]})");
+    EXPECT_TRUE(log.Contains("hints.json")) << ::testing::PrintToString(log.lines());
 }
 
 TEST_F(TeachingTest, AnUnreadableHintsFileShowsTheHintsAgainWithAWarningNamingIt) {
