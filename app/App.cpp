@@ -170,7 +170,6 @@ bool GameApp::Step() {
     float dt = 0.f;
     if (!platform_->PollEvents(dt) || (bot_ && bot_->done())) return false;
     if (replay_ && !replay_->Frame(dt)) return false;
-    startHold_.Frame();
     loop_->Frame(dt);
     if (recorder_) recorder_->Frame(dt);  // after the frame: what the UI read, the bot's taps included
     ++frame_;
