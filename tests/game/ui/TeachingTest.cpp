@@ -108,8 +108,9 @@ TEST_F(TeachingTest, TheLevelMapTicksTheLevelsDoneAndMarksTheCurrentOne) {
             engine::SceneObject& node = *map.nodes()[size_t(i)];
             ticked += node.FindChild("Tick")->activeSelf();
             if (node.FindChild("Marker")->activeSelf()) marked = i;
-            if (!node.FindChild("Tick")->activeSelf())
+            if (!node.FindChild("Tick")->activeSelf()) {
                 EXPECT_EQ(node.FindChild("Number")->GetComponent<engine::Text>()->text, std::to_string(c.firstNumber + i));
+            }
         }
         EXPECT_EQ(ticked, c.done);
         EXPECT_EQ(marked, c.done);
