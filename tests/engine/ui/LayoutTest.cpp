@@ -112,4 +112,27 @@ TEST(UiLayout, WorldCanvasFollowsItsProjectedPoint) {
     EXPECT_FALSE(canvas.visible());
 }
 
+TEST(UiLayout, AWorldLabelKeptOnScreenSlidesInsideTheEdgeButNotAfterItsPointLeaves) {
+    UiFixture ui;
+    ui.scene.CreateObject("Camera").AddComponent<engine::Camera>();
+    engine::Screen::Set(1080, 1920);
+    engine::SceneObject& label = ui.scene.CreateObject("Label");
+    auto& canvas = label.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::WorldSpace;
+    auto& rt = *label.GetComponent<engine::RectTransform>();
+    rt.sizeDelta = {300, 100};
+    // 10 units ahead the picture is 2 x 3.25 units wide: x = -3.1 projects 24 pixels in.
+    label.SetPosition({-3.1f, 0, 10});
+    const float cut = rt.screenRect().xMin;
+    EXPECT_LT(cut, 0.f) << "drawn where it projects, half off the screen";
+    canvas.keepOnScreen = true;
+    engine::UiSystem::UpdateLayout();
+    EXPECT_NEAR(rt.screenRect().xMin, 0.f, 0.05f);
+    EXPECT_NEAR(rt.screenRect().width(), 300.f, 0.05f);
+    label.SetPosition({3.1f, 0, 10});
+    EXPECT_NEAR(rt.screenRect().xMax, 1080.f, 0.05f);
+    label.SetPosition({-4.f, 0, 10});  // its point is off screen: no sliding along the edge
+    EXPECT_LT(rt.screenRect().xMin, -200.f);
+}
+
 }  // namespace
