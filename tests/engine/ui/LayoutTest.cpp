@@ -89,15 +89,21 @@ TEST(UiLayout, RotationTurnsAboutThePivot) {
     EXPECT_FALSE(bar.ContainsScreenPoint({590, 500}));
 }
 
-TEST(UiLayout, WorldCanvasFollowsItsProjectedPoint) {
-    UiFixture ui;
+// A world canvas of the given size seen by a camera at the origin on a 1080 x 1920 screen.
+engine::Canvas& WorldCanvas(UiFixture& ui, const char* name, glm::vec2 size) {
     ui.scene.CreateObject("Camera").AddComponent<engine::Camera>();
     engine::Screen::Set(1080, 1920);
-    engine::SceneObject& bar = ui.scene.CreateObject("HpBar");
-    auto& canvas = bar.AddComponent<engine::Canvas>();
+    auto& canvas = ui.scene.CreateObject(name).AddComponent<engine::Canvas>();
     canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.object().GetComponent<engine::RectTransform>()->sizeDelta = size;
+    return canvas;
+}
+
+TEST(UiLayout, WorldCanvasFollowsItsProjectedPoint) {
+    UiFixture ui;
+    engine::Canvas& canvas = WorldCanvas(ui, "HpBar", {100, 20});
+    engine::SceneObject& bar = canvas.object();
     auto& rt = *bar.GetComponent<engine::RectTransform>();
-    rt.sizeDelta = {100, 20};
 
     bar.SetPosition({0, 0, 10});  // straight ahead: the screen centre
     ExpectRectNear(rt.screenRect(), {490, 950, 590, 970}, 0.05f);
@@ -114,13 +120,9 @@ TEST(UiLayout, WorldCanvasFollowsItsProjectedPoint) {
 
 TEST(UiLayout, AWorldLabelKeptOnScreenSlidesInsideTheEdgeButNotAfterItsPointLeaves) {
     UiFixture ui;
-    ui.scene.CreateObject("Camera").AddComponent<engine::Camera>();
-    engine::Screen::Set(1080, 1920);
-    engine::SceneObject& label = ui.scene.CreateObject("Label");
-    auto& canvas = label.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::WorldSpace;
+    engine::Canvas& canvas = WorldCanvas(ui, "Label", {300, 100});
+    engine::SceneObject& label = canvas.object();
     auto& rt = *label.GetComponent<engine::RectTransform>();
-    rt.sizeDelta = {300, 100};
     // 10 units ahead the picture is 2 x 3.25 units wide: x = -3.1 projects 24 pixels in.
     label.SetPosition({-3.1f, 0, 10});
     const float cut = rt.screenRect().xMin;
