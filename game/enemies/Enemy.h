@@ -62,6 +62,8 @@ public:
     // One frame of aiming at the target: counts while the guard is in view, starts over when not.
     void Aim(float deltaTime);
     bool ReadyToFire() const { return aimTime >= kAimTime && InCameraView(); }
+    // Shows or takes down the alert mark; taking it down ends the aim.
+    void SetAlert(bool alert);
 
     void SetWalk() { _state = EnemyState::Walking; }
     void SetLose() {}  // the level's loss leaves enemies as they are
@@ -74,5 +76,4 @@ protected:
 
 private:
     engine::Routine DeathAnimation();
-    void SetAlert(bool alert);
 };

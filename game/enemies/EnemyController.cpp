@@ -32,6 +32,7 @@ void EnemyController::Moving() {
     if (!level->LevelStarted()) {
         Stay();
         if (Enemy->EnemyAnimationController) Enemy->EnemyAnimationController->LoseTarget();
+        Enemy->SetAlert(false);  // nothing to warn of once the level is over
         return;
     }
     if (!Enemy->IsCharacterFree()) return;

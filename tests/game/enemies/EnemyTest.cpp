@@ -107,6 +107,13 @@ TEST_F(EnemyTest, AGuardShowsItsAlertAndAimsInViewBeforeItsFirstShot) {
     player.object().SetPosition({-30.f, 0.f, 0.f});
     Frames(3);
     EXPECT_FALSE(enemy.alertMark->activeSelf());
+
+    player.object().SetPosition({-4.f, 0.f, 0.f});
+    Frames(3);
+    ASSERT_TRUE(enemy.alertMark->activeSelf());
+    level.SetLose();
+    Frames(1);
+    EXPECT_FALSE(enemy.alertMark->activeSelf()) << "no warning left over the lose screen";
     engine::Screen::Set(0, 0);
 }
 
