@@ -25,7 +25,7 @@ public:
     engine::Platform& platform() { return *platform_; }
 
 private:
-    bool Fail(const char* what, const std::string& detail = "");
+    bool Fail(const char* what, const std::string& detail = "", int status = 1);
     void WireLoop();
 
     Options options_;
@@ -37,6 +37,7 @@ private:
     std::optional<InputReplay> replay_;
     StartScreenHold startHold_;
     int frame_ = 0;
+    float frameDt_ = 0.f;  // this frame's real elapsed time, for the recording
     int status_ = 0;
 };
 

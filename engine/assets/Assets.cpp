@@ -117,6 +117,10 @@ bool Assets::ReadJson(std::string_view path, json& out, LoadContext& ctx) {
         ctx.Fail("a readable file inside the asset folder");
         return false;
     }
+    return ParseJson(text, out, ctx);
+}
+
+bool Assets::ParseJson(const std::string& text, json& out, LoadContext& ctx) {
     if (text.size() > kMaxJsonBytes) {
         ctx.Fail("a file of at most " + std::to_string(kMaxJsonBytes >> 20) + " MB (it has " +
                  std::to_string(text.size()) + " bytes)");
@@ -135,16 +139,26 @@ bool Assets::ReadJson(std::string_view path, json& out, LoadContext& ctx) {
 }
 
 Asset* Assets::Load(std::string_view path, LoadContext& ctx) {
-    Database& d = db();
     const std::string key(path);
-    if (auto it = d.loaded.find(key); it != d.loaded.end()) return it->second.get();
+    if (auto it = db().loaded.find(key); it != db().loaded.end()) return it->second.get();
+    return LoadFrom(key, nullptr, ctx);
+}
+
+Asset* Assets::LoadText(std::string_view path, const std::string& text, LoadContext& ctx) {
+    const std::string key(path);
+    db().loaded.erase(key);
+    return LoadFrom(key, &text, ctx);
+}
+
+Asset* Assets::LoadFrom(const std::string& key, const std::string* text, LoadContext& ctx) {
+    Database& d = db();
     if (std::find(d.loading.begin(), d.loading.end(), key) != d.loading.end()) {
         ctx.Fail("no cycle of assets through " + key);
         return nullptr;
     }
     LoadContext own{key};
     json doc;
-    if (!ReadJson(path, doc, own)) {
+    if (!(text ? ParseJson(*text, doc, own) : ReadJson(key, doc, own))) {
         ctx.Adopt(own);
         return nullptr;
     }
@@ -204,5 +218,6 @@ std::vector<std::string> Assets::ValidateAll() {
 }
 
 void Assets::Clear() { db().loaded.clear(); }
+void Assets::Forget(std::string_view path) { db().loaded.erase(std::string(path)); }
 
 }  // namespace engine

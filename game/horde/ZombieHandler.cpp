@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/SaturatingMath.h"
 #include "audio/GameAudio.h"
 #include "characters/Player.h"
 #include "enemies/Enemy.h"
@@ -70,7 +71,7 @@ int ZombieHandler::ZombieMax() const {
     const OnLevelGrades* grades = CurrentGrades();
     const int bonus = grades ? grades->MaxZombieCount : 0;
     // Halves go to the even neighbour (the default rounding mode).
-    return static_cast<int>(std::nearbyint(track + static_cast<float>(bonus)));
+    return SaturatingMath::ToInt(std::nearbyint(static_cast<double>(track) + bonus));
 }
 
 PipeTrigger* ZombieHandler::PipeTrigger() const {

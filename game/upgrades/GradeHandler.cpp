@@ -1,5 +1,6 @@
 #include "upgrades/GradeHandler.h"
 
+#include "util/SaturatingMath.h"
 #include "core/GameCore.h"
 #include "core/GameData.h"
 #include "core/SceneSingleton.h"
@@ -89,7 +90,7 @@ void GradeHandler::StartLevel() { OnLevelGrades = ::OnLevelGrades{}; }
 
 int GradeHandler::GetLevel() const {
     if (grades_.empty()) return 0;
-    return zombieCount_->Level() + playerHP_->Level() + inCome_->Level() - 3;
+    return SaturatingMath::ToInt(static_cast<double>(zombieCount_->Level()) + playerHP_->Level() + inCome_->Level() - 3);
 }
 
 float GradeHandler::GetMoney() const {
