@@ -60,34 +60,22 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
-// Finds where a text stops being JSON: a second, tree-less pass that only keeps the parser's
-// error offset, so a refused file can be reported with its line and column.
-class JsonErrorLocator : public nlohmann::json_sax<json> {
+// Builds the document and, when the text stops being JSON, keeps where: one pass for both.
+class DomParserWithErrorPlace : public nlohmann::detail::json_sax_dom_parser<json> {
 public:
-    size_t offset = 0;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    explicit DomParserWithErrorPlace(json& out) : json_sax_dom_parser(out, false) {}
+    bool failed = false;
+    size_t offset = 0;  // the parser's error offset (it counts the byte it stopped at)
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+        failed = true;
         offset = position;
         return false;
     }
 };
 
-// "line L, column C" of the parser's error in text (its offset counts the byte it stopped at).
-std::string JsonErrorPlace(const std::string& text) {
-    JsonErrorLocator locator;
-    json::sax_parse(text, &locator);
-    const size_t index = std::min(locator.offset > 0 ? locator.offset - 1 : 0, text.size());
+// "line L, column C" of the parser's error offset in text.
+std::string JsonErrorPlace(const std::string& text, size_t offset) {
+    const size_t index = std::min(offset > 0 ? offset - 1 : 0, text.size());
     const std::string_view before = std::string_view(text).substr(0, index);
     const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
     const size_t lineStart = before.rfind('\n');
@@ -130,9 +118,11 @@ bool Assets::ParseJson(const std::string& text, json& out, LoadContext& ctx) {
         ctx.Fail("JSON nested at most " + std::to_string(kMaxJsonDepth) + " levels deep");
         return false;
     }
-    out = json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        ctx.Fail("valid JSON (it breaks at " + JsonErrorPlace(text) + ")");
+    DomParserWithErrorPlace parser(out);
+    json::sax_parse(text, &parser);
+    if (parser.failed) {
+        out = json(json::value_t::discarded);
+        ctx.Fail("valid JSON (it breaks at " + JsonErrorPlace(text, parser.offset) + ")");
         return false;
     }
     return true;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "util/SaturatingMath.h"
 #include "characters/CameraThirdPerson.h"
 #include "core/GameData.h"
 #include "core/GameplayConfig.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/UpgradeDataSO.h"
+#include "util/SaturatingMath.h"
 #include "world/Level.h"
 
 // The UI root is built by the UI subsystem; until its header is in the tree no label is written.

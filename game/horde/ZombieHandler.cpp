@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "util/SaturatingMath.h"
 #include "audio/GameAudio.h"
 #include "characters/Player.h"
 #include "enemies/Enemy.h"
@@ -16,6 +15,7 @@
 #include "upgrades/Grade.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/OnLevelGrades.h"
+#include "util/SaturatingMath.h"
 #include "world/Floor.h"
 #include "world/Level.h"
 #include "world/PipeTrigger.h"

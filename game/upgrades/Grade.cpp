@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "util/SaturatingMath.h"
 #include "audio/GameAudio.h"
 #include "characters/PlayerUpGradeMesh.h"
 #include "core/HapticManager.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/UpgradeData.h"
+#include "util/SaturatingMath.h"
 
 // The grade screen's buttons are built by the UI subsystem; until its header is in the tree the
 // track runs without a button.

@@ -1,6 +1,5 @@
 #include "upgrades/GradeHandler.h"
 
-#include "util/SaturatingMath.h"
 #include "core/GameCore.h"
 #include "core/GameData.h"
 #include "core/SceneSingleton.h"
@@ -8,6 +7,7 @@
 #include "upgrades/HPGrade.h"
 #include "upgrades/InComeGrade.h"
 #include "upgrades/UpgradeDataSO.h"
+#include "util/SaturatingMath.h"
 
 // The grade screen and the money bar belong to the UI root, built by the UI subsystem; until
 // its headers are in the tree the tracks run without buttons.

@@ -5,7 +5,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "util/SaturatingMath.h"
 #include "audio/GameAudio.h"
 #include "characters/KamrigGameCamera.h"
 #include "core/GameCore.h"
@@ -32,6 +31,7 @@
 #include "game/world/Pipe.h"
 #include "game/world/TraiderStand.h"
 #include "game/world/XPHandler.h"
+#include "util/SaturatingMath.h"
 
 ENGINE_COMPONENT(Level, engine::Component) {
     t.Field("skybox", &Level::skybox);
