@@ -97,16 +97,18 @@ int ValidateAssets() {
     return 0;
 }
 
-bool GameApp::Fail(const char* what, const std::string& detail) {
+bool GameApp::Fail(const char* what, const std::string& detail, int status) {
     std::fprintf(stderr, "horde-rise: %s%s\n", what, detail.c_str());
-    status_ = 1;
+    status_ = status;
     return false;
 }
 
 void GameApp::WireLoop() {
     AutoPlayer* bot = bot_ ? &*bot_ : nullptr;
-    loop_->pollInput = [bot] {
+    loop_->pollInput = [this, bot] {
         if (bot) bot->Drive();
+        // The frame's input is final here: the platform's, the replay's and the bot's.
+        if (recorder_) recorder_->Frame(frameDt_);
         engine::UiSystem::Process();
     };
     loop_->physicsStep = &engine::PhysicsWorld::Step;
@@ -125,7 +127,7 @@ bool GameApp::Start(const Options& given) {
         // A replay runs headless with the recorded seed, screen and frame times.
         std::string error;
         replay_.emplace();
-        if (!replay_->Open(options.replayFile, error)) return Fail("", error);
+        if (!replay_->Open(options.replayFile, error)) return Fail("", error, 2);
         options.headless = true;
         options.seed = replay_->seed();
         options.width = replay_->width();
@@ -175,8 +177,8 @@ bool GameApp::Step() {
     float dt = 0.f;
     if (!platform_->PollEvents(dt) || (bot_ && bot_->done())) return false;
     if (replay_ && !replay_->Frame(dt)) return false;
+    frameDt_ = dt;
     loop_->Frame(dt);
-    if (recorder_) recorder_->Frame(dt);  // after the frame: what the UI read, the bot's taps included
     ++frame_;
     if (!options_.screenshot.empty() && frame_ == options_.frames) {
         std::string error;

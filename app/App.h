@@ -29,7 +29,7 @@ public:
     const engine::FpsOverlay* fpsOverlay() const { return fpsOverlay_.get(); }
 
 private:
-    bool Fail(const char* what, const std::string& detail = "");
+    bool Fail(const char* what, const std::string& detail = "", int status = 1);
     void WireLoop();
 
     Options options_;
@@ -42,6 +42,7 @@ private:
     StartScreenHold startHold_;
     engine::Ref<engine::FpsOverlay> fpsOverlay_;
     int frame_ = 0;
+    float frameDt_ = 0.f;  // this frame's real elapsed time, for the recording
     int status_ = 0;
 };
 

@@ -78,6 +78,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 error = "--size: expected WIDTHxHEIGHT, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
+            if (o.width > kMaxScreenSide || o.height > kMaxScreenSide) {
+                error = "--size: at most " + std::to_string(kMaxScreenSide) + " pixels a side, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir" || arg == "--events" || arg == "--screenshot" || arg == "--assets" ||
                    arg == "--record" || arg == "--replay") {
             if (!value(v)) return std::nullopt;

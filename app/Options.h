@@ -24,6 +24,10 @@ struct Options {
     int height = 960;
 };
 
+// The largest window or screen side asked for on the command line or in a recording: above
+// what any phone or desktop screen has, below what window systems and GL drivers refuse.
+constexpr int kMaxScreenSide = 8192;
+
 // Parses argv; on a bad argument returns nothing and fills error.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* Usage();

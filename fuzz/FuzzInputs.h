@@ -1,14 +1,13 @@
 #pragma once
 // What the fuzzing harnesses do with one input, shared with the test that replays the kept
-// regression inputs (tests/fuzz-regressions) through the same, normal loaders.
-#include <filesystem>
-#include <fstream>
+// regression inputs (tests/fuzz-regressions) through the same, normal readers. Each returns
+// false when the reader broke its promise (a crash, hang or sanitizer report fails on its own).
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
+#include "app/InputRecordingFormat.h"
+#include "app/Options.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -17,7 +16,7 @@
 namespace fuzz {
 
 // The player-record reader returns a record or nothing; a record it returns must write and read
-// back to itself. False when it does not.
+// back to itself.
 inline bool ReadSaveInput(std::string_view bytes) {
     std::vector<std::string> warnings;
     const auto record = UserData::FromJson(bytes, warnings);
@@ -27,39 +26,59 @@ inline bool ReadSaveInput(std::string_view bytes) {
     return again && again->ToJson() == text;
 }
 
-// A private copy of the asset folder (made on first use), so that a fuzzed file sits beside the
-// shipped files it may reference; removed at exit.
-inline const std::filesystem::path& AssetCopy() {
-    struct Copy {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / ("horde-fuzz-assets-" + std::to_string(::getpid()));
-        Copy() {
-            std::filesystem::remove_all(dir);
-            std::filesystem::copy(HORDE_ASSETS_DIR, dir, std::filesystem::copy_options::recursive);
-            engine::Assets::SetRoot(dir);
-            engine::Log::SetEcho(false);
-            engine::PhysicsSettings::LoadDefault();
-        }
-        ~Copy() {
-            std::error_code ec;
-            std::filesystem::remove_all(dir, ec);
-        }
-    };
-    static const Copy copy;
-    return copy.dir;
-}
-
-// Loads bytes as one asset file among the shipped ones: a template, level, configuration
-// container or UI asset, whichever its type names. It must load or fail with a message; false
-// when it failed silently.
+// Loads bytes, from memory, as one asset file among the shipped ones (which load from the asset
+// folder once and stay loaded): a template, level, configuration container or UI asset,
+// whichever its type names. It must load or fail with a message.
 inline bool LoadAssetInput(std::string_view bytes) {
-    const auto& folder = AssetCopy();
-    std::ofstream(folder / "fuzzed.json", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    engine::LoadContext ctx{"fuzzed.json"};
-    const bool loaded = engine::Assets::Load("fuzzed.json", ctx) != nullptr;
+    static const bool ready = [] {
+        engine::Log::SetEcho(false);
+        return engine::PhysicsSettings::LoadDefault() != nullptr;
+    }();
+    (void)ready;
+    constexpr const char* kPath = "fuzzed.json";
+    engine::LoadContext ctx{kPath};
+    const bool loaded = engine::Assets::LoadText(kPath, std::string(bytes), ctx) != nullptr;
     const bool explained = loaded || !ctx.errors().empty();
-    engine::Assets::Clear();
+    engine::Assets::Forget(kPath);
     engine::PhysicsSettings::LoadDefault();  // a fuzzed physics settings asset may have replaced them
     return explained;
+}
+
+// Reads bytes as a recording: it is refused with a message naming a line, or every frame it
+// returns writes and reads back to itself.
+inline bool ReadReplayInput(std::string_view bytes) {
+    std::string error;
+    const auto read = recording::Parse(bytes, error);
+    if (!read) return error.starts_with("line ");
+    std::string text = recording::FormatHeader(read->header) + "\n";
+    for (const recording::Frame& frame : read->frames) text += recording::FormatFrame(frame) + "\n";
+    text += recording::FormatEnd(read->frames.size()) + "\n";
+    const auto again = recording::Parse(text, error);
+    return again && again->frames == read->frames && again->header.seed == read->header.seed &&
+           again->header.width == read->header.width && again->header.height == read->header.height;
+}
+
+// Reads bytes as a command line, arguments split at NUL bytes: options within their limits, or
+// a message (none only for --help).
+inline bool ParseOptionsInput(std::string_view bytes) {
+    std::vector<std::string> words{"horde-rise"};
+    for (size_t start = 0; start <= bytes.size();) {
+        const size_t end = std::min(bytes.find('\0', start), bytes.size());
+        words.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::string error;
+    const auto options = ParseOptions(int(words.size()), argv.data(), error);
+    if (!options) {
+        bool help = false;
+        for (const std::string& w : words) help |= w == "--help" || w == "-h";
+        return help || !error.empty();
+    }
+    return options->width >= 1 && options->width <= kMaxScreenSide && options->height >= 1 &&
+           options->height <= kMaxScreenSide && options->frames >= -1 && options->levels >= -1;
 }
 
 }  // namespace fuzz

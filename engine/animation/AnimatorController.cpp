@@ -13,8 +13,7 @@ ENGINE_STRUCT(AnimatorParameter) {
     t.Field("kind", &AnimatorParameter::kind);
     t.Custom("default", [](AnimatorParameter& p, const json& v, LoadContext& ctx) {
         if (v.is_boolean()) p.defaultValue = v.get<bool>() ? 1.f : 0.f;
-        else if (v.is_number()) p.defaultValue = v.get<float>();
-        else ctx.Fail("a number, or true or false");
+        else if (!NumberAs(v, p.defaultValue)) ctx.Fail("a number in the range of a 32-bit float, or true or false");
     });
 }
 

@@ -60,34 +60,22 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
-// Finds where a text stops being JSON: a second, tree-less pass that only keeps the parser's
-// error offset, so a refused file can be reported with its line and column.
-class JsonErrorLocator : public nlohmann::json_sax<json> {
+// Builds the document and, when the text stops being JSON, keeps where: one pass for both.
+class DomParserWithErrorPlace : public nlohmann::detail::json_sax_dom_parser<json> {
 public:
-    size_t offset = 0;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    explicit DomParserWithErrorPlace(json& out) : json_sax_dom_parser(out, false) {}
+    bool failed = false;
+    size_t offset = 0;  // the parser's error offset (it counts the byte it stopped at)
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+        failed = true;
         offset = position;
         return false;
     }
 };
 
-// "line L, column C" of the parser's error in text (its offset counts the byte it stopped at).
-std::string JsonErrorPlace(const std::string& text) {
-    JsonErrorLocator locator;
-    json::sax_parse(text, &locator);
-    const size_t index = std::min(locator.offset > 0 ? locator.offset - 1 : 0, text.size());
+// "line L, column C" of the parser's error offset in text.
+std::string JsonErrorPlace(const std::string& text, size_t offset) {
+    const size_t index = std::min(offset > 0 ? offset - 1 : 0, text.size());
     const std::string_view before = std::string_view(text).substr(0, index);
     const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
     const size_t lineStart = before.rfind('\n');
@@ -117,6 +105,10 @@ bool Assets::ReadJson(std::string_view path, json& out, LoadContext& ctx) {
         ctx.Fail("a readable file inside the asset folder");
         return false;
     }
+    return ParseJson(text, out, ctx);
+}
+
+bool Assets::ParseJson(const std::string& text, json& out, LoadContext& ctx) {
     if (text.size() > kMaxJsonBytes) {
         ctx.Fail("a file of at most " + std::to_string(kMaxJsonBytes >> 20) + " MB (it has " +
                  std::to_string(text.size()) + " bytes)");
@@ -126,25 +118,37 @@ bool Assets::ReadJson(std::string_view path, json& out, LoadContext& ctx) {
         ctx.Fail("JSON nested at most " + std::to_string(kMaxJsonDepth) + " levels deep");
         return false;
     }
-    out = json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        ctx.Fail("valid JSON (it breaks at " + JsonErrorPlace(text) + ")");
+    DomParserWithErrorPlace parser(out);
+    json::sax_parse(text, &parser);
+    if (parser.failed) {
+        out = json(json::value_t::discarded);
+        ctx.Fail("valid JSON (it breaks at " + JsonErrorPlace(text, parser.offset) + ")");
         return false;
     }
     return true;
 }
 
 Asset* Assets::Load(std::string_view path, LoadContext& ctx) {
-    Database& d = db();
     const std::string key(path);
-    if (auto it = d.loaded.find(key); it != d.loaded.end()) return it->second.get();
+    if (auto it = db().loaded.find(key); it != db().loaded.end()) return it->second.get();
+    return LoadFrom(key, nullptr, ctx);
+}
+
+Asset* Assets::LoadText(std::string_view path, const std::string& text, LoadContext& ctx) {
+    const std::string key(path);
+    db().loaded.erase(key);
+    return LoadFrom(key, &text, ctx);
+}
+
+Asset* Assets::LoadFrom(const std::string& key, const std::string* text, LoadContext& ctx) {
+    Database& d = db();
     if (std::find(d.loading.begin(), d.loading.end(), key) != d.loading.end()) {
         ctx.Fail("no cycle of assets through " + key);
         return nullptr;
     }
     LoadContext own{key};
     json doc;
-    if (!ReadJson(path, doc, own)) {
+    if (!(text ? ParseJson(*text, doc, own) : ReadJson(key, doc, own))) {
         ctx.Adopt(own);
         return nullptr;
     }
@@ -208,5 +212,6 @@ std::vector<std::string> Assets::ValidateAll(std::vector<std::string>* warnings)
 }
 
 void Assets::Clear() { db().loaded.clear(); }
+void Assets::Forget(std::string_view path) { db().loaded.erase(std::string(path)); }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     // The whole file; false when it cannot be read. Paths stay inside the asset folder.
     static bool ReadText(std::string_view path, std::string& out);
     static bool ReadJson(std::string_view path, json& out, LoadContext& ctx);
+    // The same checks on text already in memory (size, nesting, syntax).
+    static bool ParseJson(const std::string& text, json& out, LoadContext& ctx);
 
     // The asset at path, loaded on first use; errors go to ctx (with the file and pointer) and
     // the result is null.
@@ -41,6 +43,9 @@ public:
         return ctx.ok() ? t : nullptr;
     }
     static void LogErrors(const LoadContext& ctx);
+    // Loads text from memory as the asset at path (replacing one loaded there before), with
+    // the assets it refers to from the folder; tools and fuzzing feed it without files.
+    static Asset* LoadText(std::string_view path, const std::string& text, LoadContext& ctx);
 
     // Adds an asset made in code under a path (tests, generated data).
     static void Put(std::string path, std::unique_ptr<Asset> asset);
@@ -48,6 +53,10 @@ public:
     // all warnings).
     static std::vector<std::string> ValidateAll(std::vector<std::string>* warnings = nullptr);
     static void Clear();
+    static void Forget(std::string_view path);  // drops one loaded asset
+
+private:
+    static Asset* LoadFrom(const std::string& key, const std::string* text, LoadContext& ctx);
 };
 
 }  // namespace engine

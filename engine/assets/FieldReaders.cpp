@@ -12,12 +12,11 @@ bool ReadFloats(const json& v, float* out, int count, LoadContext& ctx) {
         return false;
     }
     for (int i = 0; i < count; ++i) {
-        if (!v[i].is_number()) {
+        if (!NumberAs(v[i], out[i])) {
             LoadContext::Scope scope(ctx, static_cast<size_t>(i));
-            ctx.Fail("a number");
+            ctx.Fail(v[i].is_number() ? "a number in the range of a 32-bit float" : "a number");
             return false;
         }
-        out[i] = v[i].get<float>();
     }
     return true;
 }
@@ -50,19 +49,20 @@ void FieldReader<Color>::Read(const json& v, Color& out, LoadContext& ctx) {
 }
 
 void FieldReader<MethodArg>::Read(const json& v, MethodArg& out, LoadContext& ctx) {
+    int i = 0;
+    float f = 0.f;
     if (v.is_boolean()) out = v.get<bool>();
-    else if (v.is_number_integer()) out = v.get<int>();
-    else if (v.is_number()) out = v.get<float>();
+    else if (v.is_number_integer() && NumberAs(v, i)) out = i;
+    else if (v.is_number() && NumberAs(v, f)) out = f;
     else if (v.is_string()) out = v.get<std::string>();
     else if (v.is_null()) out = std::monostate{};
-    else ctx.Fail("a bool, number, string or null argument");
+    else ctx.Fail("a bool, number (a 32-bit integer or float), string or null argument");
 }
 
 int ReadEnum(const json& v, std::type_index type, LoadContext& ctx) {
     const EnumInfo* info = TypeRegistry::FindEnum(type);
     const int count = info ? static_cast<int>(info->names.size()) : 0;
-    if (v.is_number_integer()) {
-        const int i = v.get<int>();
+    if (int i = -1; v.is_number_integer() && NumberAs(v, i)) {
         if (i >= 0 && (!info || i < count)) return i;
     } else if (v.is_string() && info) {
         for (int i = 0; i < count; ++i)

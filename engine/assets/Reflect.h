@@ -13,6 +13,11 @@
 // registered enums (name or number), registered structs (objects), std::vector of any kind,
 // Ref<T> (object path, "" for the root), AssetRef<T> (asset path), Event<...> (authored calls:
 // [{"target": path, "method": name, "arg": value}]).
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -59,21 +64,53 @@ struct FieldReader<bool> {
     }
 };
 
+// A JSON number as T when T holds it: an integer type only whole values in its range (7.0 is
+// 7), a float type only finite values in its range (1e39 is not a 32-bit float). False
+// otherwise, out untouched.
+template <class T>
+bool NumberAs(const json& v, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!v.is_number()) return false;
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+        out = static_cast<T>(d);
+        return true;
+    } else {
+        if (v.is_number_unsigned()) {
+            const uint64_t u = v.get<uint64_t>();
+            if (!std::in_range<T>(u)) return false;
+            out = static_cast<T>(u);
+            return true;
+        }
+        if (v.is_number_integer()) {
+            const int64_t i = v.get<int64_t>();
+            if (!std::in_range<T>(i)) return false;
+            out = static_cast<T>(i);
+            return true;
+        }
+        if (!v.is_number_float()) return false;
+        // Whole values below 2^digits (and above -2^digits when signed) convert exactly.
+        const double d = v.get<double>(), limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (d != std::trunc(d) || d >= limit || d < (std::is_signed_v<T> ? -limit : 0.0)) return false;
+        out = static_cast<T>(d);
+        return true;
+    }
+}
+
 template <class T>
 struct FieldReader<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const json& v, T& out, LoadContext& ctx) {
-        if (v.is_number_integer()) out = v.get<T>();
-        else if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<T>(v.get<double>())))
-            out = static_cast<T>(v.get<double>());
-        else ctx.Fail("an integer");
+        if (!NumberAs(v, out)) ctx.Fail(v.is_number() ? "an integer in the range of its field" : "an integer");
     }
 };
 
 template <class T>
 struct FieldReader<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const json& v, T& out, LoadContext& ctx) {
-        if (v.is_number()) out = v.get<T>();
-        else ctx.Fail("a number");
+        if (!NumberAs(v, out))
+            ctx.Fail(!v.is_number()      ? "a number"
+                     : sizeof(T) == 4 ? "a number in the range of a 32-bit float"
+                                      : "a finite number");
     }
 };
 

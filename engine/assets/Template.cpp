@@ -44,6 +44,7 @@ void Template::OnLoaded(LoadContext& ctx) {
         ctx.Fail("root", "a root node");
         return;
     }
+    objectCount = TemplateBuilder::CountObjects(root);
     Scene* previous = Scene::HasCurrent() ? &Scene::Current() : nullptr;
     {
         Scene scratch;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include <glm/gtc/quaternion.hpp>
@@ -22,6 +23,7 @@ class SceneObject;
 class Template : public Asset {
 public:
     json root;
+    uint64_t objectCount = 0;  // the scene objects it makes, counted when it loads; 0 for one made in code
     void OnLoaded(LoadContext& ctx) override;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/assets/TemplateBuilder.h"
 
+#include <vector>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
@@ -13,7 +15,34 @@ constexpr int kMaxNesting = 16;  // a template that includes itself would never 
 
 SceneObject* TemplateBuilder::Build(const Template& tmpl, SceneObject* parent) {
     LoadContext::Scope scope(ctx_, "root");
+    const uint64_t objects = tmpl.objectCount ? tmpl.objectCount : CountObjects(tmpl.root);
+    if (objects > kMaxObjects) {
+        ctx_.Fail("at most " + std::to_string(kMaxObjects) + " scene objects in one template (it makes " +
+                  std::to_string(objects) + ")");
+        return nullptr;
+    }
     return BuildNode(tmpl.root, parent);
+}
+
+uint64_t TemplateBuilder::CountObjects(const json& node) {
+    // Nested templates add the count they were loaded with, so this walks this file's nodes only.
+    uint64_t count = 0;
+    std::vector<const json*> pending{&node};
+    while (!pending.empty()) {
+        const json* n = pending.back();
+        pending.pop_back();
+        if (!n->is_object()) continue;
+        if (const auto nested = n->find("template"); nested != n->end()) {
+            if (!nested->is_string()) continue;
+            LoadContext ignored{nested->get<std::string>()};  // building reports what does not load
+            if (const Template* t = Assets::Load<Template>(nested->get<std::string>(), ignored)) count += t->objectCount;
+        } else {
+            ++count;
+        }
+        if (const auto children = n->find("children"); children != n->end() && children->is_array())
+            for (const json& child : *children) pending.push_back(&child);
+    }
+    return count;
 }
 
 SceneObject* TemplateBuilder::BuildNode(const json& node, SceneObject* parent) {
@@ -101,7 +130,7 @@ void TemplateBuilder::ReadObjectProperties(const json& node, SceneObject& object
         LoadContext::Scope scope(ctx_, "layer");
         const json& v = node["layer"];
         int layer = v.is_string() ? Layers::NameToLayer(v.get<std::string>()) : -1;
-        if (v.is_number_integer()) layer = v.get<int>();
+        if (!NumberAs(v, layer) && !v.is_string()) layer = -1;
         if (layer < 0 || layer >= Layers::kCount) ctx_.Fail("a defined layer name or a number 0..31");
         else object.SetLayer(layer);
     }
@@ -121,7 +150,9 @@ void TemplateBuilder::ReadObjectProperties(const json& node, SceneObject& object
         LoadContext::Scope scope(ctx_, "scale");
         const json& v = node["scale"];
         glm::vec3 s = object.localScale();
-        if (v.is_number()) s = glm::vec3(v.get<float>());
+        float uniform = 0.f;
+        if (NumberAs(v, uniform)) s = glm::vec3(uniform);
+        else if (v.is_number()) ctx_.Fail("a number in the range of a 32-bit float");
         else ReadField(v, s, ctx_);
         object.SetLocalScale(s);
     }

@@ -18,6 +18,7 @@ struct State {
     glm::vec2 position{0.f};
     std::array<ButtonState, kKeyCount> keys{};
     std::string text;
+    std::optional<glm::vec2> stick;
 };
 
 State& state() {
@@ -56,6 +57,7 @@ bool Input::GetKeyUp(Key key) {
     return b && b->up;
 }
 const std::string& Input::inputString() { return state().text; }
+const std::optional<glm::vec2>& Input::stick() { return state().stick; }
 
 glm::vec2 Input::KeyboardAxis() {
     auto held = [](Key a, Key b) { return GetKey(a) || GetKey(b); };
@@ -70,6 +72,7 @@ void Input::BeginFrame() {
     s.pointer.down = s.pointer.up = false;
     for (ButtonState& k : s.keys) k.down = k.up = false;
     s.text.clear();
+    s.stick.reset();
 }
 
 void Input::SetPointer(bool held, glm::vec2 position) {
@@ -86,6 +89,7 @@ void Input::SetKey(Key key, bool held) {
 }
 
 void Input::AddText(std::string_view utf8) { state().text.append(utf8); }
+void Input::SetStick(glm::vec2 axes) { state().stick = axes; }
 
 void Input::Reset() {
     const glm::vec2 position = state().position;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ public:
     static const std::string& inputString();
     // Arrow keys and WASD as axes in -1..1 (x right, y up); zero when none is held.
     static glm::vec2 KeyboardAxis();
+    // Stick axes a program set this frame (the autoplay bot, a replay) for the on-screen
+    // joysticks, which take them in the input phase as Joystick::SetAxes does; none after
+    // BeginFrame. Part of the frame's input, so a recording keeps them.
+    static const std::optional<glm::vec2>& stick();
 
     // Injection. Rolls the edges of the previous frame: call once at the start of each frame,
     // before the platform's events of that frame.
@@ -36,6 +41,7 @@ public:
     static void SetPointerPosition(glm::vec2 position);
     static void SetKey(Key key, bool held);
     static void AddText(std::string_view utf8);
+    static void SetStick(glm::vec2 axes);
     // Releases everything without edges (focus lost, tests).
     static void Reset();
 };

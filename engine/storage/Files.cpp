@@ -1,12 +1,11 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/storage/Storage.h"
@@ -48,6 +47,21 @@ void NotifyWritten(const std::filesystem::path& path) {
     if (Storage::onWritten) Storage::onWritten(path);
 }
 
+// Creates "<file>.tmp-<pid>-<n>" beside the file, exclusively: a name taken by anything (a link,
+// a folder, a file left by a killed process) is skipped for the next. The descriptor, or -1
+// with errno set and temp holding the last name tried.
+int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temp) {
+    static unsigned counter = 0;
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        temp = file;
+        temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 }  // namespace
 
 bool Files::Exists(const std::filesystem::path& path) {
@@ -55,30 +69,54 @@ bool Files::Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ec);
 }
 
+FileText Files::Read(const std::filesystem::path& path, size_t maxBytes) {
+    FileText out;
+    auto fail = [&](FileText::Status status, std::string why) {
+        out.status = status;
+        out.text.clear();
+        out.error = path.string() + ": " + std::move(why);
+        return out;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(FileText::Status::Unreadable, std::string("cannot open for reading: ") + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return fail(FileText::Status::TooLarge,
+                    std::to_string(info.st_size) + " bytes, more than " + std::to_string(maxBytes));
+    }
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int readError = errno;
+            ::close(fd);
+            return fail(FileText::Status::Unreadable, std::string("read failed: ") + std::strerror(readError));
+        }
+        if (out.text.size() + static_cast<size_t>(n) > maxBytes) {  // grew while being read
+            ::close(fd);
+            return fail(FileText::Status::TooLarge, "more than " + std::to_string(maxBytes) + " bytes");
+        }
+        out.text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
 std::optional<std::string> Files::ReadAllText(const std::filesystem::path& path, std::string* error, size_t maxBytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path.string() + ": cannot open for reading";
+    FileText file = Read(path, maxBytes);
+    if (!file) {
+        if (error) *error = std::move(file.error);
         return std::nullopt;
     }
-    std::error_code ec;
-    if (const uintmax_t size = std::filesystem::file_size(path, ec); !ec && size > maxBytes) {
-        if (error) *error = path.string() + ": " + std::to_string(size) + " bytes, more than " + std::to_string(maxBytes);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        if (error) *error = path.string() + ": read failed";
-        return std::nullopt;
-    }
-    return std::move(text).str();
+    return std::move(file.text);
 }
 
 FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_view text) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::filesystem::path temp;
+    const int fd = CreateTemporary(path, temp);
     if (fd < 0) return Fail(temp, "cannot create");
     if (const std::optional<size_t> crash = crashAfter()) {
         WriteFully(fd, text.substr(0, std::min(*crash, text.size())));
@@ -101,6 +139,20 @@ FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_vi
         const FileResult failed = Fail(path, "cannot replace");
         ::unlink(temp.c_str());
         return failed;
+    }
+    SyncFolder(path.parent_path());
+    NotifyWritten(path);
+    return {};
+}
+
+FileResult Files::WriteNewFile(const std::filesystem::path& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(path, "cannot create");
+    const bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
+    const FileResult failed = written ? FileResult{} : Fail(path, "cannot write");
+    if (::close(fd) != 0 || !written) {
+        ::unlink(path.c_str());
+        return written ? Fail(path, "cannot close") : failed;
     }
     SyncFolder(path.parent_path());
     NotifyWritten(path);

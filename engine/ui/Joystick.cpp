@@ -48,6 +48,7 @@ float Joystick::RadiusLocal() const {
 
 void Joystick::ProcessPointer(bool down, bool held, glm::vec2 position, bool pointerTaken) {
     if (preparedFor_ != background) Prepare();  // set up (again) once the ring is assigned
+    if (const std::optional<glm::vec2>& set = Input::stick()) HoldAxes(*set);
     const RectTransform* own = object().GetComponent<RectTransform>();
     if (!own) return;
     const glm::mat3& m = own->layoutMatrix();
@@ -83,6 +84,11 @@ void Joystick::ProcessPointer(bool down, bool held, glm::vec2 position, bool poi
 }
 
 void Joystick::SetAxes(glm::vec2 axes) {
+    Input::SetStick(axes);
+    HoldAxes(axes);
+}
+
+void Joystick::HoldAxes(glm::vec2 axes) {
     axes_ = glm::clamp(axes, glm::vec2(-1.f), glm::vec2(1.f));
     axesSet_ = true;
 }

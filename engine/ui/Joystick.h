@@ -27,7 +27,8 @@ public:
     glm::vec2 Direction() const { return axes_; }
     bool IsHeld() const { return held_; }
     // Sets the axes directly (tests, the autoplay bot); they hold until a press or a key moves
-    // the stick. Each is clamped to −1..1.
+    // the stick. Each is clamped to −1..1. They pass through Input (Input::SetStick), so a
+    // recording of the frame's input keeps them.
     void SetAxes(glm::vec2 axes);
 
     // One input phase: the pointer state and whether a UI element took the press.
@@ -43,6 +44,7 @@ private:
     void Release();
     void HideRing();
     void ReadKeyboard();
+    void HoldAxes(glm::vec2 axes);
     float RadiusLocal() const;
 
     glm::vec2 axes_{0.f, 0.f};

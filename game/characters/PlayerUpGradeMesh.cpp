@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/animation/DOMultiplyScale.h"
 #include "upgrades/GradeHandler.h"
+#include "util/SaturatingMath.h"
 
 ENGINE_ENUM(CharacterUpgrade, "Base", "UpSize", "UpSizeColor", "Claws", "Teeth", "Fangs", "Cristal");
 ENGINE_STRUCT(UpGradeMeshTile) {
@@ -56,7 +57,7 @@ void PlayerUpGradeMesh::SetLevelState() {
 }
 
 void PlayerUpGradeMesh::LevelUp() {
-    ++level;
+    level = SaturatingMath::Add(level, 1);
     SetLevelState();
     if (particlesSystem) particlesSystem->Play();
     if (DOMultiplyScale) DOMultiplyScale->PlayAnim();

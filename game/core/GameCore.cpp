@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/UpgradeDataSO.h"
+#include "util/SaturatingMath.h"
 #include "world/Level.h"
 
 // The UI root is built by the UI subsystem; until its header is in the tree no label is written.
@@ -118,13 +119,13 @@ void GameCore::StartLevel() {
     GameData* data = GameData::Instance();
     if (!data) return;
     ZelkoGen::LevelStarted(data->Level(), data->Attempt());
-    data->SetAttempt(data->Attempt() + 1);
+    data->SetAttempt(SaturatingMath::Add(data->Attempt(), 1));
 }
 
 void GameCore::LevelWin() {
     ZelkoGen::LevelCompleted();
     HapticManager::HapticLevelPassed();
-    if (GameData* data = GameData::Instance()) data->SetLevel(data->Level() + 1);
+    if (GameData* data = GameData::Instance()) data->SetLevel(SaturatingMath::Add(data->Level(), 1));
 }
 
 void GameCore::LevelLose() {
@@ -157,13 +158,13 @@ int GameCore::CheatNextGamma() { return colorGamma_ = std::min(colorGamma_ + 1, 
 int GameCore::CheatPreviousGamma() { return colorGamma_ = std::max(colorGamma_ - 1, 1); }
 
 void GameCore::CheatNextLevel() {
-    if (GameData* data = GameData::Instance()) data->SetLevel(data->Level() + 1);
+    if (GameData* data = GameData::Instance()) data->SetLevel(SaturatingMath::Add(data->Level(), 1));
     NextLevel();
 }
 
 void GameCore::CheatPreviousLevel() {
     if (GameData* data = GameData::Instance()) {
-        data->SetLevel(data->Level() - 1);
+        data->SetLevel(SaturatingMath::Subtract(data->Level(), 1));
         if (data->Level() <= 0) data->SetLevel(1);
     }
     NextLevel();

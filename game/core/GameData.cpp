@@ -1,6 +1,7 @@
 #include "core/GameData.h"
 
 #include "core/SceneSingleton.h"
+#include "core/SettingsUtils.h"
 #include "core/ZelkoGen.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@ void GameData::SetGradesLevel(const std::array<int, 3>& value) { userData.grades
 
 bool GameData::SaveUserData() {
     userData.dataVersion = USER_DATA_VERSION;
+    if (!untouchable_.empty()) return false;
     const engine::FileResult saved = ZelkoGen::SaveUserData(UserData::USER_DATA_KEY, userData);
     if (!saved && !saveFailing_)
         engine::Log::Error("progress cannot be saved, playing on without saving: " + saved.error);
@@ -47,10 +49,15 @@ void GameData::Init() {
 }
 
 void GameData::LoadUserData() {
-    std::optional<UserData> stored = ZelkoGen::GetUserData(UserData::USER_DATA_KEY);
+    SettingsUtils::StoredRecord found = SettingsUtils::Read(UserData::USER_DATA_KEY);
+    if (!found.untouchable.empty() && untouchable_.empty()) {
+        untouchable_ = found.untouchable;
+        engine::Log::Error("progress cannot be read and is left as it is; playing on without saving: " + untouchable_);
+    }
+    std::optional<UserData> stored = std::move(found.record);
     // First start: write the record in memory and read it back. When it cannot be written the
     // game plays on with the record in memory.
-    if (!stored && SaveUserData()) stored = ZelkoGen::GetUserData(UserData::USER_DATA_KEY);
+    if (!stored && untouchable_.empty() && SaveUserData()) stored = ZelkoGen::GetUserData(UserData::USER_DATA_KEY);
     UserData read = stored.value_or(userData);
     // The question indexes and the version are not taken from the file.
     read.questionIndex = userData.questionIndex;

@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "core/UserData.h"
 #include "engine/scene/Component.h"
 
 // Owns the one in-memory player record: loads it when enabled and writes the whole record
 // after every change made through its setters. A save that cannot be written leaves the game
-// running on the record in memory (one log line until a save succeeds again).
+// running on the record in memory (one log line until a save succeeds again); so does a stored
+// file the game may not read, which is left as it is and never saved over (one log line).
 class GameData : public engine::Component {
 public:
     static constexpr int USER_DATA_VERSION = 0;
@@ -57,4 +59,5 @@ protected:
 private:
     int score_ = 0;
     bool saveFailing_ = false;  // logged once per run of failures
+    std::string untouchable_;   // why the stored file may not be replaced: nothing is saved
 };

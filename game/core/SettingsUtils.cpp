@@ -10,21 +10,41 @@ namespace {
 // A record is a few hundred bytes; a file thousands of times larger is not one of ours.
 constexpr size_t kMaxRecordBytes = 1u << 20;
 
-// Moves an unreadable save out of the way under the first free "<file>.corrupt-<n>".
-void KeepAside(const std::filesystem::path& file, const std::string& why) {
+// The first free "<file>.corrupt-<n>", or nothing when thousands are taken already.
+std::optional<std::filesystem::path> FreeAsideName(const std::filesystem::path& file) {
     for (int n = 1; n < 10000; ++n) {
         std::filesystem::path aside = file;
         aside += ".corrupt-" + std::to_string(n);
-        if (engine::Files::Exists(aside)) continue;
-        const engine::FileResult moved = engine::Files::MoveAside(file, aside);
-        if (moved)
-            engine::Log::Warning(file.string() + ": " + why + "; kept as " + aside.filename().string() +
-                                 ", starting from a new record");
-        else
-            engine::Log::Error(file.string() + ": " + why + "; could not be kept aside: " + moved.error);
-        return;
+        if (!engine::Files::Exists(aside)) return aside;
     }
-    engine::Log::Error(file.string() + ": " + why + "; too many corrupt copies to keep another");
+    return std::nullopt;
+}
+
+// Moves a save that is not a record out of the way, so the caller's fresh record never
+// overwrites it.
+void MoveAside(const std::filesystem::path& file, const std::string& why) {
+    const std::optional<std::filesystem::path> aside = FreeAsideName(file);
+    const engine::FileResult moved =
+        aside ? engine::Files::MoveAside(file, *aside) : engine::FileResult{false, "too many corrupt copies"};
+    if (moved)
+        engine::Log::Warning(file.string() + ": " + why + "; kept as " + aside->filename().string() +
+                             ", starting from a new record");
+    else
+        engine::Log::Error(file.string() + ": " + why + "; could not be kept aside: " + moved.error);
+}
+
+// Keeps a copy of a save whose values the load is about to change; false when none could be kept.
+bool CopyAside(const std::filesystem::path& file, const std::string& text, size_t changed) {
+    const std::optional<std::filesystem::path> aside = FreeAsideName(file);
+    const engine::FileResult copied =
+        aside ? engine::Files::WriteNewFile(*aside, text) : engine::FileResult{false, "too many corrupt copies"};
+    if (copied)
+        engine::Log::Warning(file.string() + ": " + std::to_string(changed) +
+                             " value(s) read as their defaults; the file as it was is kept as " +
+                             aside->filename().string());
+    else
+        engine::Log::Error(file.string() + ": the file as it was could not be kept aside: " + copied.error);
+    return copied.ok;
 }
 
 }  // namespace
@@ -40,24 +60,29 @@ engine::FileResult SettingsUtils::Save(std::string_view dataKey, const UserData&
     return engine::Files::WriteAllText(file, data.ToJson());
 }
 
-std::optional<UserData> SettingsUtils::Load(std::string_view dataKey) {
+SettingsUtils::StoredRecord SettingsUtils::Read(std::string_view dataKey) {
     const std::filesystem::path file = PathOf(dataKey);
-    if (!engine::Files::Exists(file)) return std::nullopt;
-    std::string error;
-    const std::optional<std::string> text = engine::Files::ReadAllText(file, &error, kMaxRecordBytes);
+    if (!engine::Files::Exists(file)) return {};
+    const engine::FileText text = engine::Files::Read(file, kMaxRecordBytes);
+    if (text.status == engine::FileText::Status::Unreadable) return {std::nullopt, text.error};
     if (!text) {
-        KeepAside(file, "cannot be read (" + error + ")");
-        return std::nullopt;
+        MoveAside(file, "cannot be read (" + text.error + ")");
+        return {};
     }
     std::vector<std::string> warnings;
-    std::optional<UserData> data = UserData::FromJson(*text, warnings);
+    std::optional<UserData> data = UserData::FromJson(text.text, warnings);
     if (!data) {
-        KeepAside(file, "is not a valid JSON object");
-        return std::nullopt;
+        MoveAside(file, "is not a valid JSON object");
+        return {};
     }
     for (const std::string& warning : warnings) engine::Log::Warning(file.string() + ": " + warning);
-    return data;
+    // The load rewrites the file with the changed values: never before the original is safe.
+    if (!warnings.empty() && !CopyAside(file, text.text, warnings.size()))
+        return {std::nullopt, file.string() + ": the file as it was could not be kept aside"};
+    return {std::move(data), ""};
 }
+
+std::optional<UserData> SettingsUtils::Load(std::string_view dataKey) { return Read(dataKey).record; }
 
 void SettingsUtils::SaveToPref(std::string_view key, std::string_view value) {
     engine::PlayerPrefs::SetString(key, value);

@@ -1,9 +1,10 @@
 #include "core/UserData.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FloatChars.h"
@@ -55,32 +56,80 @@ void Write(std::string& out, const char* key, const std::array<int, 3>& values) 
     out += ']';
 }
 
-// An integer in range, also when written as a whole float ("3.0").
-bool IsInt32(const json& v) {
-    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+// A 32-bit integer as stored, also when written as a whole float ("7.0") or as a string that is
+// exactly an integer ("7"); nothing when the value cannot be read as one.
+std::optional<int> AsInt32(const json& v) {
     if (v.is_number_integer()) {
+        if (v.is_number_unsigned()) {
+            const uint64_t u = v.get<uint64_t>();
+            if (u <= static_cast<uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(u);
+            return std::nullopt;
+        }
         const int64_t i = v.get<int64_t>();
-        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+        if (std::in_range<int>(i)) return static_cast<int>(i);
+        return std::nullopt;
     }
-    if (!v.is_number_float()) return false;
-    const double d = v.get<double>();
-    return d == std::trunc(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (d == std::trunc(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+            return static_cast<int>(d);
+        return std::nullopt;
+    }
+    if (v.is_string()) {
+        const std::string& text = v.get_ref<const std::string&>();
+        int i = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), i);
+        if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return i;
+    }
+    return std::nullopt;
 }
 
-// Far from the int32 limits: a billion wins, kills or coins more still fit.
-constexpr int kCounterLimit = 1'000'000'000;
-// An upgrade track's level: far beyond what any balance can buy (prices grow with each level),
-// low enough that the horde size, damage and income it scales stay small integers.
-constexpr int kGradeLimit = 10'000;
+bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; }
 
-// Reads one key of the object into out when it holds the right type.
+// The parser refuses a number beyond the range of a double (1e400) and with it the whole text.
+// Such a number is one key's bad value like any other: it is rewritten as a string, which no
+// field accepts, so only that key falls back. Text without one is returned unchanged.
+std::string QuoteOverflowingNumbers(std::string_view text) {
+    std::string out;
+    size_t copied = 0;
+    bool inString = false, escaped = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) continue;
+        size_t end = i;
+        while (end < text.size() && IsNumberChar(text[end])) ++end;
+        const std::string number(text.substr(i, end - i));
+        if (std::isinf(std::strtod(number.c_str(), nullptr))) {
+            out.append(text.substr(copied, i - copied));
+            out += '"' + number + '"';
+            copied = end;
+        }
+        i = end - 1;
+    }
+    if (copied == 0) return std::string(text);
+    out.append(text.substr(copied));
+    return out;
+}
+
+// Reads one key of the object into out when it holds a value of the field's type; otherwise the
+// default stays and a warning names the key.
 class Reader {
 public:
     Reader(const json& object, std::vector<std::string>& warnings) : object_(object), warnings_(warnings) {}
 
     void Read(const char* key, int& out) {
         if (const json* v = Find(key)) {
-            if (IsInt32(*v)) out = Clamped(key, v->get<int>(), kCounterLimit);
+            if (const std::optional<int> i = AsInt32(*v)) out = *i;
             else Warn(key, "a 32-bit integer");
         }
     }
@@ -106,11 +155,9 @@ public:
             return;
         }
         if (v->size() != out.size()) Warn(key, "an array of three integers");
-        for (size_t i = 0; i < out.size(); ++i) {
-            if (i >= v->size()) continue;
-            const std::string slot = std::string(key) + "/" + std::to_string(i);
-            if (IsInt32((*v)[i])) out[i] = Clamped(slot, (*v)[i].get<int>(), kGradeLimit);
-            else Warn(slot, "an integer");
+        for (size_t i = 0; i < out.size() && i < v->size(); ++i) {
+            if (const std::optional<int> level = AsInt32((*v)[i])) out[i] = *level;
+            else Warn(std::string(key) + "/" + std::to_string(i), "a 32-bit integer");
         }
     }
 
@@ -121,15 +168,6 @@ private:
     }
     void Warn(const std::string& key, const char* expected) {
         warnings_.push_back("/" + key + ": expected " + expected + "; the default is kept");
-    }
-    // Brings a value back inside the limits (with a warning): a hand-edited file must not make
-    // the game's +1 steps, incomes or the sizes a track level scales overflow.
-    int Clamped(const std::string& key, int value, int upper) {
-        const int clamped = std::clamp(value, -kCounterLimit, upper);
-        if (clamped != value)
-            warnings_.push_back("/" + key + ": " + std::to_string(value) + " is out of range; read as " +
-                                std::to_string(clamped));
-        return clamped;
     }
 
     const json& object_;
@@ -146,7 +184,7 @@ std::string UserData::ToJson() const {
 }
 
 std::optional<UserData> UserData::FromJson(std::string_view text, std::vector<std::string>& warnings) {
-    const json parsed = json::parse(text, nullptr, false);
+    const json parsed = json::parse(QuoteOverflowingNumbers(text), nullptr, false);
     if (!parsed.is_object()) return std::nullopt;
     UserData data;
     Reader reader(parsed, warnings);

@@ -34,9 +34,10 @@ struct UserData : SecureData {
 
     std::string ToJson() const;
     // Reads a record from text into a default one: absent keys keep their defaults, unknown
-    // keys are ignored, a key of the wrong type keeps its default and adds a warning (naming
-    // the key) to warnings; an integer beyond +-10^9 (a track level beyond 10^4) is clamped to
-    // that limit, with a warning. Nothing when the text is not a JSON object.
+    // keys are ignored, every value that fits its field is read as it is (an integer also from
+    // a whole float, 7.0, or a string that is exactly an integer, "7"); a key that cannot be
+    // read (of another type, beyond its field's range, 1e400 included) keeps its default and
+    // adds a warning naming the key to warnings. Nothing when the text is not a JSON object.
     static std::optional<UserData> FromJson(std::string_view text, std::vector<std::string>& warnings);
 
     // Every persisted field with its key, in file order.

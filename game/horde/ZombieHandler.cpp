@@ -15,6 +15,7 @@
 #include "upgrades/Grade.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/OnLevelGrades.h"
+#include "util/SaturatingMath.h"
 #include "world/Floor.h"
 #include "world/Level.h"
 #include "world/PipeTrigger.h"
@@ -72,7 +73,7 @@ int ZombieHandler::ZombieMax() const {
     const OnLevelGrades* grades = CurrentGrades();
     const int bonus = grades ? grades->MaxZombieCount : 0;
     // Halves go to the even neighbour (the default rounding mode).
-    return static_cast<int>(std::nearbyint(track + static_cast<float>(bonus)));
+    return SaturatingMath::ToInt(std::nearbyint(static_cast<double>(track) + bonus));
 }
 
 PipeTrigger* ZombieHandler::PipeTrigger() const {

@@ -7,6 +7,7 @@
 #include "core/HapticManager.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/UpgradeData.h"
+#include "util/SaturatingMath.h"
 
 // The grade screen's buttons are built by the UI subsystem; until its header is in the tree the
 // track runs without a button.
@@ -46,7 +47,9 @@ Grade::~Grade() {
 #endif
 }
 
-float Grade::GetValue() const { return upgradeData_.ValuePerLevel * static_cast<float>(level_ + startValue_ - 1); }
+float Grade::GetValue() const {
+    return upgradeData_.ValuePerLevel * static_cast<float>(static_cast<double>(level_) + startValue_ - 1);
+}
 
 void Grade::LoadLevel(int level) {
     if (level <= level_) return;
@@ -55,9 +58,9 @@ void Grade::LoadLevel(int level) {
 }
 
 void Grade::Upgrade() {
-    SetLevel(level_ + 1);
+    SetLevel(SaturatingMath::Add(level_, 1));
     // The price is charged rounded, halves to the even neighbour (the default rounding mode).
-    gradeHandler_.SetMoney(gradeHandler_.Money() - static_cast<int>(std::nearbyint(cost_)));
+    gradeHandler_.SetMoney(SaturatingMath::Subtract(gradeHandler_.Money(), SaturatingMath::ToInt(std::nearbyint(cost_))));
     SetCost(cost_ + costDelta_);
     GameAudio::PlayFlat(SFXType::Upgrade);
     OnClickUpdate();

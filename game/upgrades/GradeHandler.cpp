@@ -7,6 +7,7 @@
 #include "upgrades/HPGrade.h"
 #include "upgrades/InComeGrade.h"
 #include "upgrades/UpgradeDataSO.h"
+#include "util/SaturatingMath.h"
 
 // The grade screen and the money bar belong to the UI root, built by the UI subsystem; until
 // its headers are in the tree the tracks run without buttons.
@@ -89,7 +90,7 @@ void GradeHandler::StartLevel() { OnLevelGrades = ::OnLevelGrades{}; }
 
 int GradeHandler::GetLevel() const {
     if (grades_.empty()) return 0;
-    return zombieCount_->Level() + playerHP_->Level() + inCome_->Level() - 3;
+    return SaturatingMath::ToInt(static_cast<double>(zombieCount_->Level()) + playerHP_->Level() + inCome_->Level() - 3);
 }
 
 float GradeHandler::GetMoney() const {

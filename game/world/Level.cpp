@@ -31,6 +31,7 @@
 #include "game/world/Pipe.h"
 #include "game/world/TraiderStand.h"
 #include "game/world/XPHandler.h"
+#include "util/SaturatingMath.h"
 
 ENGINE_COMPONENT(Level, engine::Component) {
     t.Field("skybox", &Level::skybox);
@@ -179,7 +180,8 @@ void Level::SpawnZombie(Enemy& enemy) {
 void Level::EnemyDeath(Enemy& enemy) {
     if (GradeHandler* grades = GradeHandler::Instance()) {
         const float income = grades->InCome() ? grades->InCome()->GetValue() : 0.f;
-        grades->SetMoney(grades->Money() + GameCore::UpgradeData().MoneyPerUnit + static_cast<int>(std::trunc(income)));
+        const int pay = SaturatingMath::Add(GameCore::UpgradeData().MoneyPerUnit, SaturatingMath::ToInt(std::trunc(income)));
+        grades->SetMoney(SaturatingMath::Add(grades->Money(), pay));
         GameAudio::Play(SFXType::Coin, GameEffect::CoinBurst, enemy.ChestPosition() + glm::vec3(0.f, 1.f, 0.f));
     }
     if (XPHandler* xp = XPHandler::Instance()) xp->EnemyDeath(enemy.XPPerUnit);

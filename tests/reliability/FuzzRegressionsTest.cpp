@@ -1,6 +1,7 @@
-// Every input kept in tests/fuzz-regressions (each once crashed or hung a loader under the fuzzer)
-// replayed through the normal loaders: save/ through the player-record reader, asset/ through the
-// asset loader as one file among the shipped ones.
+// Every input kept in tests/fuzz-regressions (each once crashed, hung or fooled a reader under the
+// fuzzer) replayed through the normal readers: save/ through the player-record reader, asset/
+// through the asset loader as one file among the shipped ones, replay/ through the recording
+// reader and options/ through the command-line parser.
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -27,16 +28,22 @@ std::string Read(const std::filesystem::path& file) {
     return text.value_or("");
 }
 
-TEST(FuzzRegressions, SaveInputsReadAsARecordThatRoundTripsOrAsNothing) {
-    const auto inputs = Inputs("save");
-    EXPECT_FALSE(inputs.empty());
-    for (const auto& file : inputs) EXPECT_TRUE(fuzz::ReadSaveInput(Read(file))) << file;
-}
-
-TEST(FuzzRegressions, AssetInputsLoadOrFailWithAMessage) {
-    const auto inputs = Inputs("asset");
-    EXPECT_FALSE(inputs.empty());
-    for (const auto& file : inputs) EXPECT_TRUE(fuzz::LoadAssetInput(Read(file))) << file;
+// Each kind with the promise its reader keeps for every input.
+TEST(FuzzRegressions, EveryKeptInputKeepsItsReadersPromise) {
+    struct Kind {
+        const char* folder;
+        bool (*read)(std::string_view);
+    } kinds[] = {
+        {"save", fuzz::ReadSaveInput},       // a record that round-trips, or nothing
+        {"asset", fuzz::LoadAssetInput},     // loads, or fails with a message
+        {"replay", fuzz::ReadReplayInput},   // refused naming a line, or reads back to itself
+        {"options", fuzz::ParseOptionsInput},  // options within their limits, or a message
+    };
+    for (const Kind& kind : kinds) {
+        const auto inputs = Inputs(kind.folder);
+        EXPECT_FALSE(inputs.empty()) << kind.folder;
+        for (const auto& file : inputs) EXPECT_TRUE(kind.read(Read(file))) << file;
+    }
 }
 
 }  // namespace

@@ -35,6 +35,21 @@ open(path, "w").write(json.dumps(d))
 PY
 }
 broken_utf8()      { sed -i 's/"name": "HpBar"/"name": "Hp\xff\xfeBar"/' "$1/ui/hp_bar.json"; }
+broken_horde()     { python3 - "$1/levels/level02.json" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+d["root"]["children"] += [{"template": "templates/characters/zombie.json", "position": [i % 40, 0, 0]}
+                          for i in range(20000)]
+json.dump(d, open(sys.argv[1], "w"))
+PY
+}
+broken_float()     { python3 - "$1/templates/world/ladder.json" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+d["root"]["position"] = [1e39, 0, 0]  # no 32-bit float: the body would turn NaN
+json.dump(d, open(sys.argv[1], "w"))
+PY
+}
 broken_nested()    { python3 -c '
 import sys
 n = 100000
@@ -47,6 +62,8 @@ asset_cases=(
   "huge|broken_huge|^config/upgrades.json: /: expected a file of at most 16 MB"
   "non-UTF-8|broken_utf8|^ui/hp_bar.json: /: expected valid JSON"
   "deeply nested|broken_nested|^ui/hp_bar.json: /: expected JSON nested at most 128 levels deep"
+  "20,000 zombies|broken_horde|^levels/level02.json: /root: expected at most 200000 scene objects in one template \(it makes 10[0-9]{5}\)"
+  "a float of 1e39|broken_float|^templates/world/ladder.json: /root/position/0: expected a number in the range of a 32-bit float"
 )
 record='{"dataVersion":0,"level":4,"questionIndex":0,"questionIndexObstacle":0,"zone":1,"bestScore":0,"attempt":3,"money":300,"sound":true,"music":true,"soundVolume":1.0,"musicVolume":1.0,"vibration":true,"gradesLevel":[2,2,2]}'
 for entry in "${asset_cases[@]}"; do
@@ -80,7 +97,9 @@ save_nested()    { python3 -c 'import sys; n = 100000; sys.stdout.write("{\"leve
 save_types()     { printf '{"level":"five","money":"lots","sound":1,"soundVolume":1e300,"gradesLevel":{"a":1}}'; }
 save_negative()  { printf '{"level":4,"money":-500}'; }
 save_level0()    { printf '{"level":0}'; }
-save_int_max()   { printf '{"level":2147483647,"attempt":2147483647,"money":2147483647}'; }
+save_int_max()   { printf '{"level":2147483647,"attempt":2147483647,"money":2147483647,"gradesLevel":[2147483647,2147483647,2147483647]}'; }
+save_text()      { printf '{"level":"4","money":"300","attempt":7.0}'; }
+save_overflow()  { printf '{"level":1e400,"soundVolume":-1e400,"money":300}'; }
 save_short()     { printf '{"level":4,"gradesLevel":[3]}'; }
 save_long()      { printf '{"level":4,"gradesLevel":[3,2,2147483647,9]}'; }
 
@@ -92,12 +111,14 @@ save_cases=(
   "huge|save_huge|more than 1048576\); kept as USER_DATA.json.corrupt-1|d['level'] == 2"
   "non-UTF-8|save_utf8|kept as USER_DATA.json.corrupt-1|d['level'] == 2"
   "deeply nested|save_nested|level 4: won|d['level'] == 5"
-  "wrong types|save_types|/level: expected a 32-bit integer; the default is kept|d['level'] == 2 and d['sound'] is True and d['soundVolume'] == 1.0"
+  "wrong types|save_types|the file as it was is kept as USER_DATA.json.corrupt-1|d['level'] == 2 and d['sound'] is True and d['soundVolume'] == 1.0"
+  "numbers as text, a whole float|save_text|level 4: won|d['level'] == 5 and d['money'] >= 300 and d['attempt'] == 8"
+  "1e400|save_overflow|/level: expected a 32-bit integer; the default is kept|d['level'] == 2 and d['money'] >= 300 and d['soundVolume'] == 1.0"
   "negative money|save_negative|level 4: won|d['money'] < 0 and d['level'] == 5"
   "level 0|save_level0|level 0: won|d['level'] == 1"
-  "level 2^31-1|save_int_max|/level: 2147483647 is out of range; read as 1000000000|d['level'] == 1000000001 and d['attempt'] == 1000000001"
+  "every counter at 2^31-1|save_int_max|level 2147483647: won|d['level'] == d['attempt'] == d['money'] == 2**31 - 1 and d['gradesLevel'] == [2**31 - 1] * 3"
   "grades too short|save_short|/gradesLevel: expected an array of three integers|len(d['gradesLevel']) == 3 and d['gradesLevel'][0] >= 3"
-  "grades too long|save_long|/gradesLevel/2: 2147483647 is out of range; read as 10000|d['gradesLevel'][:2] >= [3, 2] and d['gradesLevel'][2] == 10000"
+  "grades too long|save_long|/gradesLevel: expected an array of three integers|d['gradesLevel'][:2] >= [3, 2] and d['gradesLevel'][2] == 2**31 - 1"
 )
 for entry in "${save_cases[@]}"; do
   IFS='|' read -r name writer pattern check <<<"$entry"
@@ -109,6 +130,9 @@ for entry in "${save_cases[@]}"; do
   out="$("$game" --headless --autoplay --levels 1 --seed 3 --data-dir "$data" 2>&1)"; status=$?
   set -e
   expect "save $name" 0 "$pattern" "$out" "$status" || continue
+  if [ -e "$data/data/USER_DATA.json.corrupt-1" ] && ! grep -q "USER_DATA.json.corrupt-1" <<<"$out"; then
+    fail "save $name" "a copy was set aside without a word"; continue
+  fi
   if [ -e "$data/data/USER_DATA.json.corrupt-1" ] &&
      [ "$(md5sum <"$data/data/USER_DATA.json.corrupt-1")" != "$original" ]; then
     fail "save $name" "the file kept aside is not the original"; continue
@@ -152,7 +176,56 @@ fi
 mkdir -p "$work/full/data" && printf '%s' "$record" >"$work/full/data/USER_DATA.json"
 full() { (trap '' XFSZ; ulimit -f 0; exec "$@"); }
 run_unwritable "data folder full" "progress cannot be saved.*File too large" "$work/full" full
-[ ! -e "$work/full/data/USER_DATA.json.tmp" ] || fail "data folder full" "a temporary file was left behind"
+! compgen -G "$work/full/data/USER_DATA.json.tmp*" >/dev/null || fail "data folder full" "a temporary file was left behind"
+
+# --- a save the game may not read: left as it is, the session plays on without saving ----------
+mkdir -p "$work/unreadable/data" && printf '%s' "$record" >"$work/unreadable/data/USER_DATA.json"
+chmod 777 "$work/unreadable" "$work/unreadable/data" && chmod 000 "$work/unreadable/data/USER_DATA.json"
+as_user=()
+[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)  # root reads mode 000
+set +e
+out="$("${as_user[@]}" "$game" --headless --autoplay --levels 1 --seed 3 --data-dir "$work/unreadable" 2>&1)"; status=$?
+set -e
+chmod 644 "$work/unreadable/data/USER_DATA.json"
+if expect "save unreadable" 0 "progress cannot be read and is left as it is; playing on without saving: .*Permission denied" "$out" "$status"; then
+  if [ "$(cat "$work/unreadable/data/USER_DATA.json")" != "$record" ] || compgen -G "$work/unreadable/data/USER_DATA.json.*" >/dev/null; then
+    fail "save unreadable" "the record was moved or changed: $(ls "$work/unreadable/data")"
+  elif [ "$(grep -c "cannot be" <<<"$out")" -ne 1 ]; then
+    fail "save unreadable" "not said exactly once"
+  else
+    pass "save unreadable"
+  fi
+fi
+
+# --- what stands at the temporary file's old name: a link out of the folder, a folder ----------
+for blocker in link folder; do
+  data="$work/tmp-$blocker"
+  mkdir -p "$data/data" && printf '%s' "$record" >"$data/data/USER_DATA.json"
+  printf 'outside' >"$work/outside"
+  if [ "$blocker" = link ]; then ln -s "$work/outside" "$data/data/USER_DATA.json.tmp"; else mkdir "$data/data/USER_DATA.json.tmp"; fi
+  set +e
+  out="$("$game" --headless --autoplay --levels 1 --seed 3 --data-dir "$data" 2>&1)"; status=$?
+  set -e
+  expect "temporary name taken by a $blocker" 0 "level 4: won" "$out" "$status" || continue
+  if [ "$(cat "$work/outside")" != outside ]; then fail "temporary name taken by a $blocker" "the link's target was written"
+  elif ! python3 -c 'import json,sys; sys.exit(json.load(open(sys.argv[1]))["level"] != 5)' "$data/data/USER_DATA.json"; then
+    fail "temporary name taken by a $blocker" "the win was not saved"
+  else pass "temporary name taken by a $blocker"; fi
+done
+
+# --- window sizes beyond any screen ----------------------------------------------------------
+set +e
+out="$("$game" --size 100000x100000 --frames 5 --data-dir "$work/devices" 2>&1)"; status=$?
+set -e
+expect "size 100000x100000" 2 "^horde-rise: --size: at most 8192 pixels a side, got '100000x100000'" "$out" "$status" &&
+  pass "size 100000x100000"
+if [ -n "${DISPLAY:-}" ]; then
+  set +e
+  out="$(ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$game" --size 8000x8000 --frames 5 --data-dir "$work/devices" 2>&1)"; status=$?
+  set -e
+  expect "size beyond the screen" 0 "no window \(desktop platform: a window of 8000x8000 does not fit the screen \([0-9]+x[0-9]+\)\); running headless" \
+    "$out" "$status" && pass "size beyond the screen"
+fi
 
 # --- devices ------------------------------------------------------------------------------------
 set +e

@@ -15,7 +15,6 @@ import json, os, random, subprocess, sys, time
 game, kills, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 folder = os.path.join(work, "data")
 save = os.path.join(folder, "USER_DATA.json")
-temp = save + ".tmp"
 KEYS = ["dataVersion", "level", "questionIndex", "questionIndexObstacle", "zone", "bestScore",
         "attempt", "money", "sound", "music", "soundVolume", "musicVolume", "vibration", "gradesLevel"]
 UNTOUCHED = ["sound", "music", "soundVolume", "musicVolume", "vibration", "zone", "bestScore"]  # by the bot
@@ -55,11 +54,16 @@ def check(kill, before, after):
     if problems:
         sys.exit(f"kill {kill}: " + "; ".join(problems))
 
+def writing(pid):
+    """Whether the process's temporary file (USER_DATA.json.tmp-PID-N) is there: a save in progress."""
+    prefix = f"USER_DATA.json.tmp-{pid}-"
+    return any(name.startswith(prefix) for name in os.listdir(folder))
+
 def wait_for_saves(p, count, limit):
     """Returns once a save has been seen in progress count times (or the time is up)."""
     seen, inside, end = 0, False, time.monotonic() + limit
     while time.monotonic() < end and p.poll() is None:
-        now = os.path.exists(temp)
+        now = writing(p.pid)
         if now and not inside:
             seen += 1
             if seen >= count:
@@ -78,8 +82,11 @@ for kill in range(1, kills + 1):
         time.sleep(rng.uniform(0.0, 0.8))           # anywhere: asset loading, play, a save
     p.kill()
     p.wait()
-    if os.path.exists(temp):
+    if writing(p.pid):
         inside_write += 1
+    for name in os.listdir(folder):  # a killed write leaves its temporary file; it blocks nothing
+        if name.startswith("USER_DATA.json.tmp-"):
+            os.remove(os.path.join(folder, name))
     after = read_record(kill)
     check(kill, record, after)
     record = after

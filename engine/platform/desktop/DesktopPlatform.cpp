@@ -159,6 +159,14 @@ bool DesktopPlatform::Init(const PlatformConfig& config, std::string& error) {
     glfwWindowHint(GLFW_COCOA_RETINA_FRAMEBUFFER, GLFW_TRUE);
     const int width = config.width > 0 ? config.width : PlatformConfig{}.width;
     const int height = config.height > 0 ? config.height : PlatformConfig{}.height;
+    // A window past the screen cannot be shown whole, and past the window system's limits it
+    // ends the process with a protocol error: refuse it while it can still be said.
+    if (const GLFWvidmode* screen = glfwGetVideoMode(glfwGetPrimaryMonitor());
+        screen && (width > screen->width || height > screen->height)) {
+        error = "desktop platform: a window of " + std::to_string(width) + "x" + std::to_string(height) +
+                " does not fit the screen (" + std::to_string(screen->width) + "x" + std::to_string(screen->height) + ")";
+        return false;
+    }
     window_ = glfwCreateWindow(width, height, config.title.c_str(), nullptr, nullptr);
     if (!window_) {
         error = "desktop platform: could not open an OpenGL ES 3.0 window (" + lastGlfwError() + ")";

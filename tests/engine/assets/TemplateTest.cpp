@@ -112,6 +112,19 @@ TEST_F(TemplateTest, BadDataNamesFileAndPointer) {
         {R"({"type":"Template","root":{"children":[{"template":"bad.json"}]}})", "no cycle of assets"},
         {R"({"type":"Template","root":)", "bad.json: /: expected valid JSON (it breaks at line 1, column 27)"},
         {"{\n  \"type\": \"Template\",\n  \"root\": {\"name\": x}\n}", "(it breaks at line 3, column 20)"},
+        // Values that do not fit their field's type.
+        {R"({"type":"Template","root":{"position":[1e39,0,0]}})",
+         "bad.json: /root/position/0: expected a number in the range of a 32-bit float"},
+        {R"({"type":"Template","root":{"scale":-1e39}})", "bad.json: /root/scale: expected a number in the range of a 32-bit float"},
+        {R"({"type":"Template","root":{"components":[{"type":"Sample","speed":3.5e38}]}})",
+         "bad.json: /root/components/0/speed: expected a number in the range of a 32-bit float"},
+        {R"({"type":"Template","root":{"components":[{"type":"Sample","count":3000000000}]}})",
+         "bad.json: /root/components/0/count: expected an integer in the range of its field"},
+        {R"({"type":"Template","root":{"components":[{"type":"Sample","count":-2147483649.0}]}})",
+         "bad.json: /root/components/0/count: expected an integer in the range of its field"},
+        {R"({"type":"Template","root":{"components":[{"type":"Sample","mood":4294967296}]}})",
+         "bad.json: /root/components/0/mood: expected one of Calm, Angry"},
+        {R"({"type":"Template","root":{"layer":4294967296}})", "bad.json: /root/layer: expected a defined layer name"},
     };
     for (const Case& c : cases) {
         engine::Assets::Clear();
@@ -123,6 +136,23 @@ TEST_F(TemplateTest, BadDataNamesFileAndPointer) {
         for (const auto& e : ctx.errors()) found |= e.find(c.message) != std::string::npos;
         EXPECT_TRUE(found) << ctx.errors()[0] << "\nwanted: " << c.message;
     }
+}
+
+TEST_F(TemplateTest, ATemplateMakingTooManyObjectsIsRefusedBeforeAnythingIsBuilt) {
+    // 1,001 objects a block, nested 200 times beside one root: 200,201 objects.
+    std::string block = R"({"type":"Template","root":{"name":"Block","children":[)";
+    for (int i = 0; i < 1000; ++i) block += std::string(i ? "," : "") + "{}";
+    block += "]}}";
+    std::string level = R"({"type":"Template","root":{"name":"Level","children":[)";
+    for (int i = 0; i < 200; ++i) level += std::string(i ? "," : "") + R"({"template":"block.json"})";
+    level += "]}}";
+    Write("block.json", block);
+    Write("level.json", level);
+    engine::LoadContext ctx{"level.json"};
+    EXPECT_EQ(engine::Assets::Load<engine::Template>("level.json", ctx), nullptr);
+    ASSERT_EQ(ctx.errors().size(), 1u);
+    EXPECT_EQ(ctx.errors()[0], "level.json: /root: expected at most 200000 scene objects in one template (it makes 200201)");
+    EXPECT_EQ(engine::Assets::Get<engine::Template>("block.json")->objectCount, 1001u);
 }
 
 TEST_F(TemplateTest, AssetPathsStayInsideTheFolder) {

@@ -40,6 +40,27 @@ TEST_F(StorageTest, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
 }
 
+TEST_F(StorageTest, NeitherALinkNorAnOldFileAtATemporaryNameStandsInTheWay) {
+    const fs::path outside = dir / "outside.txt";
+    std::ofstream(outside) << "not ours";
+    fs::create_directories(dir / "saves" / "folder.json.tmp");
+    fs::create_symlink(outside, dir / "saves" / "linked.json.tmp");
+    for (int n = 0; n < 2; ++n)  // names of this process's temporary files, taken
+        for (const char* name : {"linked.json", "folder.json"})
+            fs::create_symlink(outside, dir / "saves" / (std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+    for (const char* name : {"linked.json", "folder.json"}) {
+        ASSERT_TRUE(engine::Files::WriteAllText(dir / "saves" / name, "saved")) << name;
+        EXPECT_EQ(engine::Files::ReadAllText(dir / "saves" / name), "saved");
+    }
+    EXPECT_EQ(engine::Files::ReadAllText(outside), "not ours");
+    EXPECT_TRUE(fs::is_symlink(dir / "saves" / "linked.json.tmp"));
+    EXPECT_TRUE(engine::Files::WriteNewFile(dir / "saves" / "new.txt", "first"));
+    EXPECT_FALSE(engine::Files::WriteNewFile(dir / "saves" / "new.txt", "second"));
+    EXPECT_FALSE(engine::Files::WriteNewFile(dir / "saves" / "linked.json.tmp", "through the link"));
+    EXPECT_EQ(engine::Files::ReadAllText(dir / "saves" / "new.txt"), "first");
+    EXPECT_EQ(engine::Files::ReadAllText(outside), "not ours");
+}
+
 TEST_F(StorageTest, FailuresComeBackAsResultsNamingTheFile) {
     std::string error;
     EXPECT_FALSE(engine::Files::ReadAllText(dir / "missing.json", &error));

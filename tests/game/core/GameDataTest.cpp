@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 
 #include "CoreFixture.h"
 #include "core/SettingsUtils.h"
@@ -59,6 +60,78 @@ TEST_F(GameDataTest, MissingExtraReorderedAndMistypedKeysReadIntoADefaultRecord)
     expected.gradesLevel = {2, 1, 1};
     EXPECT_EQ(*read, expected);
     EXPECT_EQ(warnings.size(), 4u);  // level, zone (beyond 32 bits), the short array, its bad slot
+}
+
+TEST_F(GameDataTest, EveryValueThatFitsItsFieldIsReadAsItIsAndOnlyTheOthersFallBack) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* json;
+        int level, money;
+        std::array<int, 3> grades;
+        float volume;
+        const char* warnedKey;  // "" for none
+    } cases[] = {
+        {R"({"level":"7","money":"300"})", 7, 300, {1, 1, 1}, 1.f, ""},
+        {R"({"level":7.0,"money":-0.0})", 7, 0, {1, 1, 1}, 1.f, ""},
+        {R"({"level":2147483647,"money":-2147483648,"gradesLevel":[2147483647,"2",3.0]})", kMax, kMin, {kMax, 2, 3}, 1.f, ""},
+        {R"({"level":7.5,"money":300})", 1, 300, {1, 1, 1}, 1.f, "/level"},
+        {R"({"level":"7 ","money":"3e2"})", 1, 0, {1, 1, 1}, 1.f, "/level"},
+        {R"({"level":2147483648})", 1, 0, {1, 1, 1}, 1.f, "/level"},
+        {R"({"level":1e400,"money":50})", 1, 50, {1, 1, 1}, 1.f, "/level"},
+        {R"({"soundVolume":-1e400,"level":3})", 3, 0, {1, 1, 1}, 1.f, "/soundVolume"},
+        {R"({"soundVolume":1e300,"gradesLevel":[2,1e999,4]})", 1, 0, {2, 1, 4}, 1.f, "/soundVolume"},
+        {R"({"soundVolume":0.5,"gradesLevel":[2,"x",4]})", 1, 0, {2, 1, 4}, 0.5f, "/gradesLevel/1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        const auto read = UserData::FromJson(c.json, warnings);
+        ASSERT_TRUE(read) << c.json;
+        EXPECT_EQ(read->level, c.level) << c.json;
+        EXPECT_EQ(read->money, c.money) << c.json;
+        EXPECT_EQ(read->gradesLevel, c.grades) << c.json;
+        EXPECT_EQ(read->soundVolume, c.volume) << c.json;
+        if (*c.warnedKey) {
+            ASSERT_FALSE(warnings.empty()) << c.json;
+            EXPECT_EQ(warnings[0].rfind(std::string(c.warnedKey) + ": expected", 0), 0u) << warnings[0];
+        } else {
+            EXPECT_TRUE(warnings.empty()) << c.json << ": " << warnings[0];
+        }
+    }
+}
+
+TEST_F(GameDataTest, ALoadThatResetsAValueKeepsTheFileAsItWasAside) {
+    const std::string original = R"({"level":"seven","money":"300","gradesLevel":[4,2,2]})";
+    WriteSave(original);
+    SetLevelCount(1);
+    Start();
+    EXPECT_EQ(engine::Files::ReadAllText(SavePath().string() + ".corrupt-1").value_or(""), original);
+    EXPECT_EQ(data->Level(), 1);
+    EXPECT_EQ(data->Money(), 300);
+    EXPECT_EQ(data->GradesLevel(), (std::array<int, 3>{4, 2, 2}));
+    EXPECT_TRUE(log.Contains("/level: expected a 32-bit integer"));
+    EXPECT_TRUE(log.Contains("the file as it was is kept as USER_DATA.json.corrupt-1"));
+    // What is read whole needs no copy.
+    WriteSave(R"({"level":"7","money":7.0})");
+    EXPECT_EQ(SettingsUtils::Load(UserData::USER_DATA_KEY)->level, 7);
+    EXPECT_FALSE(engine::Files::Exists(SavePath().string() + ".corrupt-2"));
+}
+
+TEST_F(GameDataTest, ASaveThatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
+    // A folder where the file should be cannot be read (as root too); a file of mode 000 is the
+    // same case for an unprivileged user (tests/scripts/bad_input.sh).
+    std::filesystem::create_directories(SavePath());
+    std::ofstream(SavePath() / "inside") << "kept";
+    SetLevelCount(1);
+    Start();
+    data->SetMoney(30);
+    EXPECT_EQ(data->Money(), 30);
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
+    EXPECT_FALSE(engine::Files::Exists(SavePath().string() + ".corrupt-1"));
+    int lines = 0;
+    for (const std::string& line : log.lines())
+        lines += line.find("progress cannot be read and is left as it is; playing on without saving") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_FALSE(log.Contains("cannot be saved"));
 }
 
 TEST_F(GameDataTest, FloatsReadBackAsTheSame32BitValue) {
