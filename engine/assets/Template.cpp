@@ -44,7 +44,7 @@ void Template::OnLoaded(LoadContext& ctx) {
         ctx.Fail("root", "a root node");
         return;
     }
-    objectCount = TemplateBuilder::CountObjects(root);
+    objectCount = TemplateBuilder::CountObjects(root, ctx);
     Scene* previous = Scene::HasCurrent() ? &Scene::Current() : nullptr;
     {
         Scene scratch;

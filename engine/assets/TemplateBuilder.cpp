@@ -15,7 +15,7 @@ constexpr int kMaxNesting = 16;  // a template that includes itself would never 
 
 SceneObject* TemplateBuilder::Build(const Template& tmpl, SceneObject* parent) {
     LoadContext::Scope scope(ctx_, "root");
-    const uint64_t objects = tmpl.objectCount ? tmpl.objectCount : CountObjects(tmpl.root);
+    const uint64_t objects = tmpl.objectCount ? tmpl.objectCount : CountObjects(tmpl.root, ctx_);
     if (objects > kMaxObjects) {
         ctx_.Fail("at most " + std::to_string(kMaxObjects) + " scene objects in one template (it makes " +
                   std::to_string(objects) + ")");
@@ -24,8 +24,10 @@ SceneObject* TemplateBuilder::Build(const Template& tmpl, SceneObject* parent) {
     return BuildNode(tmpl.root, parent);
 }
 
-uint64_t TemplateBuilder::CountObjects(const json& node) {
+uint64_t TemplateBuilder::CountObjects(const json& node, LoadContext& ctx) {
     // Nested templates add the count they were loaded with, so this walks this file's nodes only.
+    // The first load of a nested template happens here: its warnings go to ctx, while what does
+    // not load is left for the build to report at its own place.
     uint64_t count = 0;
     std::vector<const json*> pending{&node};
     while (!pending.empty()) {
@@ -34,8 +36,11 @@ uint64_t TemplateBuilder::CountObjects(const json& node) {
         if (!n->is_object()) continue;
         if (const auto nested = n->find("template"); nested != n->end()) {
             if (!nested->is_string()) continue;
-            LoadContext ignored{nested->get<std::string>()};  // building reports what does not load
-            if (const Template* t = Assets::Load<Template>(nested->get<std::string>(), ignored)) count += t->objectCount;
+            LoadContext inner{nested->get<std::string>()};
+            if (const Template* t = Assets::Load<Template>(nested->get<std::string>(), inner)) {
+                count += t->objectCount;
+                ctx.Adopt(inner);  // a loaded template brings warnings alone
+            }
         } else {
             ++count;
         }

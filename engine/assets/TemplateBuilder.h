@@ -24,7 +24,7 @@ public:
     // The scene objects a node makes, its children and nested templates' trees included (a
     // nested template counts what it was loaded with; one made in code, or one that does not
     // load, counts nothing here).
-    static uint64_t CountObjects(const json& node);
+    static uint64_t CountObjects(const json& node, LoadContext& ctx);
 
 private:
     SceneObject* BuildNode(const json& node, SceneObject* parent);
