@@ -14,6 +14,7 @@
 #include "ui/UILoseScreen.h"
 #include "ui/UIWinScreen.h"
 #include "ui/UIGradeCards.h"
+#include "ui/UICoinFlight.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/UpgradeDataSO.h"
 #include "characters/Player.h"
@@ -178,8 +179,11 @@ void Level::SpawnZombie(Enemy& enemy) {
 void Level::EnemyDeath(Enemy& enemy) {
     if (GradeHandler* grades = GradeHandler::Instance()) {
         const float income = grades->InCome() ? grades->InCome()->GetValue() : 0.f;
-        grades->SetMoney(grades->Money() + GameCore::UpgradeData().MoneyPerUnit + static_cast<int>(std::trunc(income)));
+        const int pay = GameCore::UpgradeData().MoneyPerUnit + static_cast<int>(std::trunc(income));
+        grades->SetMoney(grades->Money() + pay);
+        moneyEarned_ += pay;
         GameAudio::Play(SFXType::Coin, GameEffect::CoinBurst, enemy.ChestPosition() + glm::vec3(0.f, 1.f, 0.f));
+        UICoinFlight::Launch(enemy.ChestPosition());
     }
     if (XPHandler* xp = XPHandler::Instance()) xp->EnemyDeath(enemy.XPPerUnit);
     if (AliveEnemies() == 0) LevelWin();
