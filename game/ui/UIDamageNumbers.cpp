@@ -18,10 +18,13 @@ namespace {
 
 UIDamageNumbers* gInstance = nullptr;
 
-constexpr float kDrifts[] = {0.f, -55.f, 45.f, -25.f, 65.f};  // reference pixels sideways
-constexpr float kPopTime = 0.12f;                             // the entry pop settles in this
-constexpr float kPop = 0.6f;                                  // extra scale at the entry
-constexpr float kFadeFrom = 0.6f;                             // fraction of the life before fading
+// Where successive numbers start beside their hit (reference pixels): hits of one moment fan out
+// instead of stacking into one unreadable blot.
+constexpr glm::vec2 kFanOut[] = {{0.f, 0.f},    {-85.f, 30.f}, {85.f, 15.f},  {-45.f, 60.f},
+                                 {45.f, -15.f}, {-115.f, 0.f}, {115.f, 45.f}};
+constexpr float kPopTime = 0.12f;  // the entry pop settles in this
+constexpr float kPop = 0.6f;       // extra scale at the entry
+constexpr float kFadeFrom = 0.5f;  // fraction of the life before fading
 
 }  // namespace
 
@@ -54,7 +57,7 @@ void UIDamageNumbers::Spawn(const Character& victim, float damage) {
         text->color = isPlayer ? playerColor : isZombie ? zombieColor : enemyColor;
     }
     item->scale = isPlayer ? playerScale : isZombie ? zombieScale : 1.f;
-    item->offset = glm::vec2(kDrifts[spawned_++ % std::size(kDrifts)], 0.f);
+    item->offset = kFanOut[spawned_++ % std::size(kFanOut)];
 }
 
 void UIDamageNumbers::LateUpdate() {

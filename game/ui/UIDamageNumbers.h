@@ -16,9 +16,9 @@ class UIDamageNumbers : public engine::Component {
 public:
     engine::AssetRef<engine::Template> numberTemplate;
     int poolSize = 24;
-    float lifetime = 0.9f;  // seconds on screen
-    float rise = 150.f;     // reference pixels risen over the lifetime
-    float height = 2.2f;    // world units above the victim's feet: just over the health bar
+    float lifetime = 0.8f;  // seconds on screen
+    float rise = 190.f;     // reference pixels risen over the lifetime
+    float height = 2.5f;    // world units above the victim's feet: clear of the health bar
     engine::Color enemyColor{1.f, 1.f, 1.f, 1.f};
     engine::Color zombieColor{0.75f, 1.f, 0.55f, 1.f};
     engine::Color playerColor{1.f, 0.3f, 0.25f, 1.f};
@@ -39,5 +39,5 @@ private:
     void Spawn(const Character& victim, float damage);
 
     UIFeedbackPool pool_;
-    int spawned_ = 0;  // picks each number's sideways drift, so a flurry fans out
+    int spawned_ = 0;  // picks each number's place in the fan-out
 };

@@ -58,10 +58,10 @@ TEST_F(FeedbackTest, AHitShowsItsDamageOverTheVictimRisingAndFading) {
     EXPECT_NEAR(first.x, over.x, 1.f);
     EXPECT_NEAR(first.y, over.y, 10.f);
 
-    Seconds(numbers->lifetime * 0.5f);
+    Seconds(numbers->lifetime * 0.4f);
     EXPECT_GT(CenterOf(shown).y, first.y + numbers->rise * 0.5f);  // rising, fastest at first
     EXPECT_FLOAT_EQ(shown.group->alpha, 1.f);
-    Seconds(numbers->lifetime * 0.4f);
+    Seconds(numbers->lifetime * 0.5f);
     EXPECT_LT(shown.group->alpha, 0.5f);
     Seconds(numbers->lifetime * 0.2f);
     EXPECT_EQ(numbers->Showing(), 0);
