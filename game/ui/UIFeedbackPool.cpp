@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 void UIFeedbackPool::Build(const engine::Template& item, engine::SceneObject& layer, int size) {
@@ -14,8 +15,10 @@ void UIFeedbackPool::Build(const engine::Template& item, engine::SceneObject& la
     for (int i = 0; i < std::max(size, 1); ++i) {
         engine::SceneObject* made = engine::Instantiate(item, &layer);
         if (!made) return;  // the template's errors are logged
-        made->SetActive(false);
-        items_.push_back({made, made->GetComponent<engine::RectTransform>(), made->GetComponent<engine::CanvasGroup>()});
+        engine::Graphic* graphic = made->GetComponent<engine::Graphic>();
+        if (graphic) graphic->SetEnabled(false);
+        items_.push_back({made, made->GetComponent<engine::RectTransform>(), made->GetComponent<engine::CanvasGroup>(),
+                          graphic});
     }
 }
 
@@ -26,13 +29,13 @@ UIFeedbackItem* UIFeedbackPool::Take(glm::vec3 world) {
     item.world = world;
     item.age = 0.f;
     item.live = true;
-    if (engine::SceneObject* o = item.object.get()) o->SetActive(true);
+    if (engine::Graphic* graphic = item.graphic.get()) graphic->SetEnabled(true);
     return &item;
 }
 
 void UIFeedbackPool::Release(UIFeedbackItem& item) {
     item.live = false;
-    if (engine::SceneObject* o = item.object.get()) o->SetActive(false);
+    if (engine::Graphic* graphic = item.graphic.get()) graphic->SetEnabled(false);
 }
 
 int UIFeedbackPool::LiveCount() const {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Graphic;
 class RectTransform;
 class SceneObject;
 class Template;
@@ -20,6 +21,7 @@ struct UIFeedbackItem {
     engine::Ref<engine::SceneObject> object;
     engine::Ref<engine::RectTransform> rect;
     engine::Ref<engine::CanvasGroup> group;
+    engine::Ref<engine::Graphic> graphic;  // enabled while shown
     glm::vec3 world{0.f};
     glm::vec2 offset{0.f};
     float scale = 1.f;
@@ -29,6 +31,8 @@ struct UIFeedbackItem {
 
 // A fixed set of markers built once from a template under a full-screen layer and handed out
 // oldest first, so a burst of events never allocates: it reuses the marker shown longest.
+// Markers stay active and are shown and hidden by their graphic, because every change of an
+// object's active flag makes the scene collect the objects it touched.
 class UIFeedbackPool {
 public:
     void Build(const engine::Template& item, engine::SceneObject& layer, int size);

@@ -65,7 +65,7 @@ TEST_F(FeedbackTest, AHitShowsItsDamageOverTheVictimRisingAndFading) {
     EXPECT_LT(shown.group->alpha, 0.5f);
     Seconds(numbers->lifetime * 0.2f);
     EXPECT_EQ(numbers->Showing(), 0);
-    EXPECT_FALSE(shown.object->activeSelf());
+    EXPECT_FALSE(shown.graphic->enabled());
 
     enemy->HP(enemy->HP() + 5.f);  // a heal is no hit
     EXPECT_EQ(numbers->Showing(), 0);
@@ -100,7 +100,7 @@ TEST_F(FeedbackTest, ACoinFliesFromWhereTheKillWasSeenIntoTheMoneyCounter) {
     EXPECT_NEAR(frames, coins->duration * 60.f, 1.5f);
     EXPECT_LT(glm::distance(last, icon.screenCenter()), 40.f);  // the last frame in flight is at the icon
     EXPECT_EQ(coins->Landed(), 1);
-    EXPECT_FALSE(coin->object->activeSelf());
+    EXPECT_FALSE(coin->graphic->enabled());
     Frames(3);
     EXPECT_GT(icon.object().localScale().x, 1.f);  // the counter pulses as the coin lands
     Seconds(coins->pulseTime);
