@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -77,10 +78,11 @@ bool SetDebugLevel(engine::Template& startup, int level) {
 int ValidateAssets() {
     engine::Log::SetEcho(false);
     // Templates name physics layers, which the physics settings define.
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, warnings;
     if (!engine::PhysicsSettings::LoadDefault())
         errors.push_back(std::string(engine::PhysicsSettings::kDefaultPath) + ": the physics settings did not load");
-    for (std::string& e : engine::Assets::ValidateAll()) errors.push_back(std::move(e));
+    for (std::string& e : engine::Assets::ValidateAll(&warnings)) errors.push_back(std::move(e));
+    for (const std::string& w : warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "horde-rise: %zu asset error(s)\n", errors.size());
@@ -158,15 +160,16 @@ bool GameApp::Start(const Options& given) {
         return Fail("--level: the start-up scene has no GameCore to build the level");
     if (!engine::Instantiate(startup)) return Fail("the start-up scene did not build: ", kStartupTemplate);
     startHold_.Begin();
+    if (options.showFps && platform_->draws()) fpsOverlay_.Reset(&engine::FpsOverlay::Create(*scene_));
     return true;
 }
 
 bool GameApp::Step() {
     if (options_.frames >= 0 && frame_ >= options_.frames) return false;
+    const auto began = std::chrono::steady_clock::now();  // for the frame counter only
     float dt = 0.f;
     if (!platform_->PollEvents(dt) || (bot_ && bot_->done())) return false;
     if (replay_ && !replay_->Frame(dt)) return false;
-    startHold_.Frame();
     loop_->Frame(dt);
     if (recorder_) recorder_->Frame(dt);  // after the frame: what the UI read, the bot's taps included
     ++frame_;
@@ -174,7 +177,10 @@ bool GameApp::Step() {
         std::string error;
         if (!platform_->SaveScreenshot(options_.screenshot, error)) Fail("", error);
     }
+    // The frame's own work, without the wait for the display that presenting may include.
+    const std::chrono::duration<double> work = std::chrono::steady_clock::now() - began;
     platform_->Present();
+    if (engine::FpsOverlay* fps = fpsOverlay_.get()) fps->Record(dt, work.count());
     return true;
 }
 

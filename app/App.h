@@ -8,7 +8,9 @@
 #include "bot/AutoPlayer.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/FpsOverlay.h"
 
 // One run of the game: the storage and event log, the platform, the engine modules in their
 // frame-loop slots and the start-up scene. Desktop and headless runs loop with Run; the browser
@@ -23,6 +25,8 @@ public:
     int Finish();
     int Run(const Options& options);
     engine::Platform& platform() { return *platform_; }
+    // The frame counter (--show-fps), or null.
+    const engine::FpsOverlay* fpsOverlay() const { return fpsOverlay_.get(); }
 
 private:
     bool Fail(const char* what, const std::string& detail = "");
@@ -36,6 +40,7 @@ private:
     std::optional<InputRecorder> recorder_;
     std::optional<InputReplay> replay_;
     StartScreenHold startHold_;
+    engine::Ref<engine::FpsOverlay> fpsOverlay_;
     int frame_ = 0;
     int status_ = 0;
 };

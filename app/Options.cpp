@@ -27,6 +27,7 @@ const char* Usage() {
            "  --levels N            with --autoplay: stop after N level results\n"
            "  --screenshot FILE     write the last frame as a PNG (with a window)\n"
            "  --size WxH            window size in pixels (default 540x960)\n"
+           "  --show-fps            show frames per second and each frame's milliseconds (with a window)\n"
            "  --assets DIR          the assets folder\n"
            "  --record FILE         record the input of this session\n"
            "  --replay FILE         replay recorded input (headless)\n"
@@ -50,6 +51,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         else if (arg == "--validate") o.validate = true;
         else if (arg == "--autoplay") o.autoplay = true;
         else if (arg == "--autoplay-still") o.autoplay = o.autoplayStill = true;
+        else if (arg == "--show-fps") o.showFps = true;
         else if (arg == "--frames" || arg == "--levels" || arg == "--level") {
             int n = 0;
             if (!value(v)) return std::nullopt;

@@ -9,6 +9,7 @@ struct Options {
     bool validate = false;
     bool autoplay = false;
     bool autoplayStill = false;    // the bot only presses buttons and never moves (tests)
+    bool showFps = false;          // the frame counter in a corner
     int frames = -1;               // -1: until the window closes (or the bot's levels are done)
     int levels = -1;               // with --autoplay: stop after this many level results
     std::optional<int> level;      // build this level number (debug level)

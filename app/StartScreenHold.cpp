@@ -9,16 +9,6 @@ void StartScreenHold::Begin() {
     UIStartScreen* start = ui ? ui->StartScreen.get() : nullptr;
     if (!start) return;
     start->Show();
-    screen_.Reset(&start->object());
+    // The hold itself starts with the first frame's updates; the first frame's clock is held here.
     engine::Time::SetTimeScale(0.f);
-}
-
-void StartScreenHold::Frame() {
-    if (!screen_) return;
-    if (screen_->activeSelf()) {
-        engine::Time::SetTimeScale(0.f);  // also against a page shown again while holding
-        return;
-    }
-    screen_.Reset(nullptr);
-    engine::Time::SetTimeScale(1.f);
 }

@@ -169,6 +169,7 @@ Asset* Assets::Load(std::string_view path, LoadContext& ctx) {
         ctx.Adopt(own);
         return nullptr;
     }
+    ctx.Adopt(own);  // its warnings
     Asset* result = asset.get();
     d.loaded[key] = std::move(asset);
     return result;
@@ -183,7 +184,7 @@ void Assets::Put(std::string path, std::unique_ptr<Asset> asset) {
     db().loaded[std::move(path)] = std::move(asset);
 }
 
-std::vector<std::string> Assets::ValidateAll() {
+std::vector<std::string> Assets::ValidateAll(std::vector<std::string>* warnings) {
     std::vector<std::string> messages;
     std::vector<std::string> paths;
     std::error_code ec;
@@ -199,6 +200,9 @@ std::vector<std::string> Assets::ValidateAll() {
         // A broken file is met again through every asset that refers to it: report it once.
         for (const std::string& e : ctx.errors())
             if (std::find(messages.begin(), messages.end(), e) == messages.end()) messages.push_back(e);
+        if (warnings)
+            for (const std::string& w : ctx.warnings())
+                if (std::find(warnings->begin(), warnings->end(), w) == warnings->end()) warnings->push_back(w);
     }
     return messages;
 }

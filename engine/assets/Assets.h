@@ -44,8 +44,9 @@ public:
 
     // Adds an asset made in code under a path (tests, generated data).
     static void Put(std::string path, std::unique_ptr<Asset> asset);
-    // Loads every JSON file under the folder; the messages of all errors.
-    static std::vector<std::string> ValidateAll();
+    // Loads every JSON file under the folder; the messages of all errors (and, when asked, of
+    // all warnings).
+    static std::vector<std::string> ValidateAll(std::vector<std::string>* warnings = nullptr);
     static void Clear();
 };
 

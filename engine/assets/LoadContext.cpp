@@ -24,8 +24,13 @@ void LoadContext::Fail(std::string_view key, std::string_view expected) {
     Fail(expected);
 }
 
+void LoadContext::Warn(std::string_view what) {
+    warnings_.push_back(file_ + ": " + Pointer() + ": " + std::string(what));
+}
+
 void LoadContext::Adopt(const LoadContext& inner) {
     errors_.insert(errors_.end(), inner.errors_.begin(), inner.errors_.end());
+    warnings_.insert(warnings_.end(), inner.warnings_.begin(), inner.warnings_.end());
 }
 
 void LoadContext::Defer(std::string expected, Resolver resolve) {

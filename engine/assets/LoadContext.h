@@ -20,11 +20,15 @@ public:
     const std::string& file() const { return file_; }
     bool ok() const { return errors_.empty(); }
     const std::vector<std::string>& errors() const { return errors_; }
+    // Faults the asset survives: reported, never refused.
+    const std::vector<std::string>& warnings() const { return warnings_; }
 
     // "file: /pointer: expected what".
     void Fail(std::string_view expected);
     void Fail(std::string_view key, std::string_view expected);
-    void Adopt(const LoadContext& inner);  // takes over a nested file's errors
+    // "file: /pointer: what".
+    void Warn(std::string_view what);
+    void Adopt(const LoadContext& inner);  // takes over a nested file's errors and warnings
     std::string Pointer() const;
 
     struct Scope {
@@ -52,6 +56,7 @@ private:
     std::string file_;
     std::vector<std::string> path_;
     std::vector<std::string> errors_;
+    std::vector<std::string> warnings_;
     std::vector<Pending> pending_;
     SceneObject* root_ = nullptr;
 };

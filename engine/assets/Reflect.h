@@ -183,10 +183,8 @@ struct FieldReader<AssetRef<T>> {
         }
         LoadContext inner{v.get<std::string>()};
         out.asset = Assets::Load<T>(v.get<std::string>(), inner);
-        if (!inner.ok()) {
-            ctx.Adopt(inner);
-            ctx.Fail("a loadable asset");
-        }
+        ctx.Adopt(inner);  // its errors, or its warnings alone
+        if (!inner.ok()) ctx.Fail("a loadable asset");
     }
 };
 

@@ -62,8 +62,8 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent)
         }
         LoadContext inner{node["template"].get<std::string>()};
         nested = Assets::Load<Template>(node["template"].get<std::string>(), inner);
+        ctx_.Adopt(inner);  // its errors, or its warnings alone
         if (!inner.ok() || !nested) {
-            ctx_.Adopt(inner);
             ctx_.Fail("a loadable template");
             return nullptr;
         }

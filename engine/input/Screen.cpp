@@ -10,6 +10,7 @@ struct State {
     int height = 960;
     float dpi = Screen::kDefaultDpi;
     float pixelRatio = 1.f;
+    ScreenInsets insets;
 };
 
 State& state() {
@@ -30,6 +31,13 @@ void Screen::Set(int width, int height, float dpi, float pixelRatio) {
     s.height = std::max(0, height);
     s.dpi = dpi > 0.f ? dpi : kDefaultDpi;
     s.pixelRatio = pixelRatio > 0.f ? pixelRatio : 1.f;
+}
+
+const ScreenInsets& Screen::safeAreaInsets() { return state().insets; }
+
+void Screen::SetSafeAreaInsets(const ScreenInsets& insets) {
+    state().insets = {std::max(0.f, insets.left), std::max(0.f, insets.top), std::max(0.f, insets.right),
+                      std::max(0.f, insets.bottom)};
 }
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "engine/services/HapticsService.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
 #include "engine/services/EventLog.h"
 
 namespace engine {
@@ -31,9 +28,7 @@ std::string_view HapticsService::PatternName(HapticPattern pattern) {
 
 void HapticsService::Play(HapticPattern pattern, bool allowFallback) {
     record().push_back(pattern);
-    const std::string_view name = PatternName(pattern);
-    Log::Info("Haptic: " + std::string(name));
-    EventLog::Write("haptic", {{"pattern", name}});
+    EventLog::Write("haptic", {{"pattern", PatternName(pattern)}});
     if (platformHook) platformHook(pattern, allowFallback);
 }
 

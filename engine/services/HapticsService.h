@@ -7,9 +7,9 @@ namespace engine {
 
 enum class HapticPattern { Selection, LightImpact, MediumImpact, HeavyImpact, Success, Failure };
 
-// Stand-in for the haptics package. Each pattern played is recorded, logged ("Haptic: light"),
-// written to the event log as {"kind":"haptic","pattern":name} and handed to the platform hook
-// (the web's navigator.vibrate).
+// Stand-in for the haptics package. Each pattern played is recorded, written to the event log
+// as {"kind":"haptic","pattern":name} and handed to the platform hook (the web's
+// navigator.vibrate). Nothing is printed: a fight asks for a pulse on every hit.
 class HapticsService {
 public:
     // "selection", "light", "medium", "heavy", "success", "failure".

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
 
 namespace engine {
 
@@ -42,8 +43,10 @@ glm::mat3 RotationScale(const SceneObject& o) {
 
 }  // namespace
 
-void RectTransform::ComputeIn(const UiRect& parent, const glm::mat3& parentMatrix, UiRect& rectOut,
+void RectTransform::ComputeIn(const UiRect& parentRect, const glm::mat3& parentMatrix, UiRect& rectOut,
                               glm::mat3& matrixOut) const {
+    const SafeArea* safeArea = siblings().safeArea.get();
+    const UiRect parent = safeArea && safeArea->enabled() ? safeArea->Clip(parentRect, parentMatrix) : parentRect;
     const glm::vec2 lo = parent.min() + anchorMin * parent.size();
     const glm::vec2 hi = parent.min() + anchorMax * parent.size();
     const glm::vec2 size = hi - lo + sizeDelta;

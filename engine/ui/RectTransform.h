@@ -14,7 +14,8 @@ class Canvas;
 // parent's rectangle; with both anchors equal the element has the size sizeDelta and sits with
 // its pivot at the anchor point plus anchoredPosition; with anchors apart sizeDelta is added to
 // the anchored span. Units are the canvas's reference pixels. The object's local scale (x, y)
-// and its rotation about z apply around the pivot.
+// and its rotation about z apply around the pivot. A SafeArea on the object first narrows the
+// parent's rectangle to the screen's safe area.
 class RectTransform : public Component {
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/UIEffect.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void UiSiblings::Refresh(const SceneObject& object) {
     canvas.Reset(object.GetComponent<Canvas>());
     outline.Reset(object.GetComponent<Outline>());
     effect.Reset(object.GetComponent<UIEffect>());
+    safeArea.Reset(object.GetComponent<SafeArea>());
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ class Canvas;
 class CanvasGroup;
 class Graphic;
 class Outline;
+class SafeArea;
 class SceneObject;
 class UIEffect;
 
@@ -21,6 +22,7 @@ struct UiSiblings {
     Ref<Canvas> canvas;
     Ref<Outline> outline;
     Ref<UIEffect> effect;
+    Ref<SafeArea> safeArea;
 
     void Refresh(const SceneObject& object);
 

@@ -7,8 +7,10 @@ engine::Sequence DOScaleAnim::PlayAnim() {
     DOAnim.Kill();
     DOAnim = DOAnimationsHandler::DOSpawnScale(object(), startScale, endScale, time, SelectedEase());
     OnStart(true);
-    if (DoAnimationSettings.playBackwards)
+    if (DoAnimationSettings.playBackwards) {
         DOAnim.Append(DOAnimationsHandler::DOSpawnScale(object(), endScale, startScale, time, Ease()));
+        object().SetLocalScale(startScale);  // building the way back showed its own start
+    }
     return DOAnim;
 }
 

@@ -6,12 +6,10 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/audio/GameEffect.h"
 #include "game/audio/SFXType.h"
 
 class VFXPool;
-
-// The effects of the effect catalogue, in its order.
-enum class GameEffect { HitSpark, DeathPuff, RiseDust, CoinBurst, WallDust, Confetti };
 
 // The sound of the game: the music loop, a click for every button, the effect pool brought up,
 // and one call per game event that plays its sound and effect. The stored sound and music

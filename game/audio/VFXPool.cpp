@@ -1,11 +1,22 @@
 #include "game/audio/VFXPool.h"
 
+#include <string>
+
 #include "engine/assets/Reflect.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/audio/GameEffect.h"
 
 VFXPool* VFXPool::StaticInstance = nullptr;
 
 void VFXData::OnLoaded(engine::LoadContext& ctx) {
+    if (Entries.size() < kGameEffectNames.size()) {
+        std::string missing;
+        for (size_t i = Entries.size(); i < kGameEffectNames.size(); ++i)
+            missing += std::string(missing.empty() ? "" : ", ") + std::string(kGameEffectNames[i]);
+        ctx.Fail("Entries", "an entry for each of the game's " + std::to_string(kGameEffectNames.size()) +
+                                " effects, in order (none for " + missing + ")");
+    }
     for (size_t i = 0; i < Entries.size(); ++i) {
         engine::LoadContext::Scope entries(ctx, "Entries");
         engine::LoadContext::Scope at(ctx, i);
@@ -53,6 +64,11 @@ void VFXPool::CreateBatch(size_t index) {
 
 VFXInstance* VFXPool::Next(VFXType type) {
     if (!m_Instances) return nullptr;
+    if (size_t(type) >= m_Instances->size()) {
+        engine::Log::Error("VFXPool: no effect " + std::to_string(int(type)) + " in its catalogue of " +
+                           std::to_string(m_Instances->size()));
+        return nullptr;
+    }
     auto& queue = (*m_Instances)[size_t(type)];
     if (queue.empty()) CreateBatch(size_t(type));
     if (queue.empty()) return nullptr;

@@ -216,6 +216,7 @@ engine::Routine Character::LadderEnteringExitingAnimation(glm::vec3 targetPositi
 }
 
 void Character::SetAnimStateEnabled(bool enabled) {
+    if (IsDown()) return;
     CharacterMovingState = enabled ? ::CharacterMovingState::InAnimation : ::CharacterMovingState::Free;
 }
 

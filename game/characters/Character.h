@@ -95,9 +95,10 @@ public:
     bool IsNearLadder() const { return MoveState == CharacterLadderMoveState::NearLadder; }
     bool IsOnLadder() const { return MoveState == CharacterLadderMoveState::OnLadder; }
 
-    // Moving state.
-    void StartAnimation() { CharacterMovingState = ::CharacterMovingState::InAnimation; }
-    void ExitAnimation() { CharacterMovingState = ::CharacterMovingState::Free; }
+    // Moving state. Only SetDead leads into Dead and nothing leads out: a ladder step, a pipe
+    // ride or a wake-up that ends while the character is down leaves it down.
+    void StartAnimation() { SetAnimStateEnabled(true); }
+    void ExitAnimation() { SetAnimStateEnabled(false); }
     bool IsOnAnim() const { return CharacterMovingState == ::CharacterMovingState::InAnimation; }
     bool IsCharacterFree() const { return CharacterMovingState == ::CharacterMovingState::Free; }
     bool IsDead() const { return CharacterMovingState == ::CharacterMovingState::Dead; }
@@ -113,6 +114,8 @@ public:
     void SetRotation(const glm::quat& rotation);
 
 protected:
+    // Dead, or lying until it gets up by itself; the moving state is left alone meanwhile.
+    virtual bool IsDown() const { return IsDead(); }
     // Base per-frame update: end-of-level marker, floor, depth keeping, attack.
     void Update() override;
 

@@ -14,7 +14,7 @@ public:
 
     void SetHP(float value);
     void AddHP(float AddHP);
-    void RespawnHP() { HP = maxHP; }
+    void RespawnHP() { SetHP(maxHP); }
     float GetHP() const { return HP; }
     void HideHP();
     void ShowHP();

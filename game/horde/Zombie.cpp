@@ -88,6 +88,8 @@ void Zombie::CreateAttackController() {
     BindAnimationFeedback();
 }
 
+bool Zombie::IsDown() const { return fallen_ || Character::IsDown(); }
+
 void Zombie::Update() {
     if (attackController) attackController->Update();
     Character::Update();
@@ -97,6 +99,7 @@ bool Zombie::SetDead() {
     if (bigZombie) {
         // The extra life: the body falls, lies a while and gets up; the zombie stays in the horde.
         bigZombie = false;
+        fallen_ = true;
         if (HPController) HPController->RespawnHP();
         if (RagdollController) {
             RagdollController->SetColliderEnabled(false);
@@ -129,6 +132,7 @@ engine::Routine Zombie::RespawnHP() {
         for (auto& particles : zombie->onRespawnParticles)
             if (particles) particles->Play();
         zombie->ScaleBody(1.f / kBigScale);
+        zombie->fallen_ = false;
         if (zombie->IsOnAnim()) zombie->ExitAnimation();
     };
     if (zombieBones && !zombieBones->transforms.empty()) zombieBones->RespawnPositions().OnComplete(getUp);

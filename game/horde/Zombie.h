@@ -56,6 +56,8 @@ public:
     void Disablejump();
 
 protected:
+    // Also while a big zombie lies after its first death.
+    bool IsDown() const override;
     void Update() override;
 
 private:
@@ -63,4 +65,6 @@ private:
     engine::Routine DeathRoutine();
     engine::Routine AnimationWakeUp();
     void ScaleBody(float factor);
+
+    bool fallen_ = false;
 };

@@ -62,8 +62,10 @@ void ZombieHandler::Init(engine::AssetRef<engine::Template> zombieTemplateAsset)
 
 int ZombieHandler::ZombieCount() {
     Refresh();
-    return static_cast<int>(Zombies.size() + Spawning.size());
+    return HordeSize();
 }
+
+int ZombieHandler::HordeSize() const { return static_cast<int>(Zombies.size() + Spawning.size()); }
 
 int ZombieHandler::ZombieMax() const {
     const float track = zombieCount ? zombieCount->GetValue() : 0.f;
@@ -83,15 +85,15 @@ const std::vector<engine::Ref<Zombie>>& ZombieHandler::Horde() {
     return Zombies;
 }
 
-void ZombieHandler::UpdateZombieCount() { countDirty_ = true; }
-
-void ZombieHandler::Refresh() {
-    if (!countDirty_) return;
-    countDirty_ = false;
+void ZombieHandler::UpdateZombieCount() {
     RebuildZombies();
     NumerateZombies();
     UpgradeCount();
-    UpdatePipeList();
+    pipeCheckDue_ = true;
+}
+
+void ZombieHandler::Refresh() {
+    if (pipeCheckDue_) UpdatePipeList();
 }
 
 void ZombieHandler::RebuildZombies() {
@@ -107,7 +109,7 @@ void ZombieHandler::NumerateZombies() {
 }
 
 void ZombieHandler::UpgradeCount() {
-    if (UIZombieCount* counter = UIZombieCount::Instance()) counter->UpgradeCount(ZombieCount(), ZombieMax());
+    if (UIZombieCount* counter = UIZombieCount::Instance()) counter->UpgradeCount(HordeSize(), ZombieMax());
 }
 
 void ZombieHandler::Update() { UpdateTarget(); }
@@ -167,16 +169,10 @@ void ZombieHandler::RespawnEnemy(Enemy& enemy) {
     if (ZombieCount() < ZombieMax()) enemy.StartRespawnAnimation();
 }
 
-void ZombieHandler::ZombieDeath(Zombie& zombie) {
-    EraseRef(Zombies, &zombie);
-    UpdateZombieCount();
-}
+void ZombieHandler::ZombieDeath(Zombie&) { UpdateZombieCount(); }
 
 void ZombieHandler::UpdatePipeList() {
-    if (countDirty_) {
-        Refresh();  // ends with this very check on the fresh horde
-        return;
-    }
+    pipeCheckDue_ = false;
     Level* level = Level::Instance();
     Player* player = Player::Instance();
     if (!level || !player || !PlayerPipeList) return;

@@ -21,14 +21,15 @@ class Zombie;
 // every zombie and spawn animation it makes becomes a child of that object.
 //
 // The list, the numbers and the counter are rebuilt from the level's zombies on each count
-// update. Several updates within one frame coalesce: the rebuild runs once, at the next read of
-// the horde (or at the end of the frame), so a burst of deaths costs one pass, not one per death.
+// update, so whoever reads them next sees the horde as it is. Only the pipe-list check, which
+// walks every zombie's floor, waits for the next read of the horde (or the end of the frame):
+// a burst of deaths costs one floor walk, not one per death.
 class ZombieHandler : public engine::Component {
 public:
     ZombieHandler();
     ~ZombieHandler() override;
 
-    std::vector<engine::Ref<Zombie>> Zombies;   // living horde, hierarchy order; read via Horde()
+    std::vector<engine::Ref<Zombie>> Zombies;   // living horde, hierarchy order, current after every count update
     std::vector<engine::Ref<Zombie>> Spawning;  // created for a dead enemy, inactive, counted
     Grade* zombieCount = nullptr;               // the permanent horde-size track
     engine::AssetRef<engine::Template> zombieTemplate;
@@ -68,8 +69,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Runs the pending count update, if any.
+    // Runs the pipe-list check a count update left due, if any.
     void Refresh();
+    int HordeSize() const;
     void RebuildZombies();
     bool IsWholeHordeOnPlayerFloor();
     void Unsubscribe();
@@ -78,6 +80,6 @@ private:
     // (found once, at Init) followed by those created since, in creation order. The count update
     // filters it instead of walking the whole level tree.
     std::vector<engine::Ref<Zombie>> known_;
-    bool countDirty_ = false;
+    bool pipeCheckDue_ = false;
     int upgradeListener_ = 0;
 };

@@ -13,6 +13,7 @@ UIZombieCount* UIZombieCount::Instance() { return instance.Get(); }
 void UIZombieCount::Awake() { instance.Set(this); }
 
 void UIZombieCount::UpgradeCount(int currentZombie, int zombieMax) {
+    shownCount_ = currentZombie;
     if (engine::Text* label = text.get()) label->text = std::to_string(currentZombie) + "/" + std::to_string(zombieMax);
 }
 

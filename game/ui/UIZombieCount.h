@@ -15,7 +15,12 @@ public:
     static UIZombieCount* Instance();
     void Init() {}
     void UpgradeCount(int currentZombie, int zombieMax);
+    // The count shown last: zombies alive or spawning.
+    int shownCount() const { return shownCount_; }
 
 protected:
     void Awake() override;
+
+private:
+    int shownCount_ = 0;
 };

@@ -55,6 +55,7 @@ Level* Level::Instance() { return instance.get(); }
 void Level::Initialize() {
     engine::LoadContext check{object().Path()};
     LevelValidator::Check(object(), check);
+    for (const std::string& warning : check.warnings()) engine::Log::Warning(warning);
     if (!check.ok()) {
         engine::Assets::LogErrors(check);
         return;

@@ -51,7 +51,7 @@ public:
     static Level* Instance();
 
     // Wires the level's parts in their fixed order and starts it; a level that fails the load
-    // checks (see LevelValidator) is refused with the errors logged.
+    // checks (see LevelValidator) is refused with the errors logged; warnings are logged and it runs.
     void Initialize();
 
     bool LevelStarted() const { return levelStarted_; }

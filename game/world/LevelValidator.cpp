@@ -1,5 +1,6 @@
 #include "game/world/LevelValidator.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,32 @@
 #include "game/world/Pipe.h"
 #include "game/world/PipeTrigger.h"
 #include "game/world/Platform.h"
+#include "game/world/SurfacePosition.h"
 
 namespace {
 
 [[maybe_unused]] const bool registered = (engine::AddTemplateCheck(&LevelValidator::Check), true);
 
+std::string Named(const engine::SceneObject& object) { return "object \"" + object.Path() + "\": "; }
+
 void FailAt(engine::LoadContext& ctx, const engine::SceneObject& object, const std::string& expected) {
-    ctx.Fail("object \"" + object.Path() + "\": " + expected);
+    ctx.Fail(Named(object) + expected);
+}
+
+// The height a floor aligns its platforms to when it initialises: the lowest of their surface
+// markers (a platform without one stands at its own origin). Read off the tree, which the
+// check may see before any floor has initialised.
+float LowestSurface(const Floor& floor) {
+    std::vector<Platform*> platforms;
+    floor.object().GetComponentsInChildren(platforms);
+    float lowest = 0.f;
+    for (size_t i = 0; i < platforms.size(); ++i) {
+        const engine::SceneObject& p = platforms[i]->object();
+        const SurfacePosition* marker = p.GetComponentInChildren<SurfacePosition>();
+        const float y = (marker ? marker->object() : p).position().y;
+        lowest = i == 0 ? y : std::min(lowest, y);
+    }
+    return lowest;
 }
 
 void CheckFloors(const engine::SceneObject& root, engine::LoadContext& ctx) {
@@ -31,6 +51,14 @@ void CheckFloors(const engine::SceneObject& root, engine::LoadContext& ctx) {
     for (const Floor* floor : floors)
         if (!floor->object().GetComponentInChildren<Platform>())
             FailAt(ctx, floor->object(), "a Floor with at least one active Platform below it");
+    // The nearest-floor query takes the floors in this order and stops at the first one above.
+    for (size_t i = 1; i < floors.size(); ++i) {
+        const float below = LowestSurface(*floors[i - 1]), here = LowestSurface(*floors[i]);
+        if (here < below)
+            ctx.Warn(Named(floors[i]->object()) + "a Floor listed after a higher one (its surface at " +
+                     std::to_string(here) + ", below " + std::to_string(below) +
+                     "); list floors bottom-up, or characters on it are given the wrong floor");
+    }
 }
 
 void CheckLadders(const engine::SceneObject& root, engine::LoadContext& ctx) {
@@ -38,7 +66,8 @@ void CheckLadders(const engine::SceneObject& root, engine::LoadContext& ctx) {
     root.GetComponentsInChildren(ladders);
     for (const Ladder* ladder : ladders) {
         const engine::SceneObject& o = ladder->object();
-        if (!o.GetComponentInParent<Floor>()) FailAt(ctx, o, "a Ladder below a Floor (it is never initialised)");
+        if (!o.GetComponentInParent<Floor>())
+            ctx.Warn(Named(o) + "a Ladder outside every Floor is never initialised: nobody climbs it");
         if (!o.GetComponentInChildren<LadderTrigger>()) FailAt(ctx, o, "a Ladder with a LadderTrigger below it");
         const LadderTopBorder* top = ladder->TopBorder();
         const LadderBottomBorder* bottom = ladder->BottomBorder();

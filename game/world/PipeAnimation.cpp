@@ -89,4 +89,5 @@ void PipeAnimation::StartAnimation(Pipe::PipeAnimationType pipeAnimationType, Ch
             if (ZombieHandler* horde = ZombieHandler::Instance()) horde->ZombiePipeEnd();
     });
     ride.SetTarget(rider.handle());
+    rider.SetLocalScale(fullScale);  // building the exit phase showed its own start
 }

@@ -2,20 +2,29 @@
 """The browser build in headless Chromium on a 390x844 touch screen (Debian's chromium,
 chromium-driver and python3-selenium):
 
-  1. the page loads and draws its start screen (the canvas is not blank);
+  1. the page loads (its first frame within 2 s) and draws its start screen; the offline worker
+     caches every file of the build; the page passes Chromium's installability check and shows
+     "Add to home screen" over the start screen when the browser offers to install it;
   2. a tap starts the level and unlocks audio and vibration; a drag on the screen moves the player (Module.hordeQuery), and so
-     does an arrow key; a turn to landscape keeps a portrait column; hiding the page pauses the
-     frames and flushes the saves;
-  3. the autoplay bot plays level 1 to a win, vibrating the success pattern, and the save is
-     flushed to IndexedDB;
-  4. a reload finds the stored level 2, with the money earned;
-  5. losing the WebGL context stops the frames and asks for a reload;
-  6. a screenshot of the play lands in BUILD_DIR/screenshot.png.
+     does an arrow key; a notch and a home bar push the HUD and the joystick's zone clear of
+     them; a turn to landscape keeps a portrait column; hiding the page pauses the frames and
+     flushes the saves;
+  3. with the network gone, a reload still starts the game, and the autoplay bot plays level 1 to
+     a win with the frame counter shown (?fps), vibrating the success pattern with close pulses
+     merged; the save is flushed to IndexedDB and the console stays quiet;
+  4. a new build published on the server takes over: its worker caches the new files and removes
+     the old cache;
+  5. a reload finds the stored level 2, with the money earned;
+  6. losing the WebGL context stops the frames and asks for a reload;
+  7. pictures land in BUILD_DIR: start-screen.png (with the install button), insets.png (the
+     HUD clear of a notch), screenshot.png (level 1 in play, the frame counter in its corner).
 
-    browser_test.py BUILD_DIR [--fps NATIVE_BINARY]
+    browser_test.py BUILD_DIR [--fps NATIVE_BINARY] [--measure LEVEL...]
 
-With --fps it also prints level 1's frames per second, median over 10 s, in the browser and in
-the native desktop build under Xvfb, and their ratio. Exits 0 when every check passed."""
+--measure plays each level (a number or a name, "stress" where the build has it) with the bot
+for a few seconds and prints the frame counter's median figures. --fps also prints level 1's
+frames per second, median over 10 s, in the browser and in the native desktop build under Xvfb,
+and their ratio. Exits 0 when every check passed."""
 import argparse
 import functools
 import http.server
@@ -29,6 +38,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 import zlib
 
 from selenium import webdriver
@@ -36,12 +46,28 @@ from selenium.webdriver.chrome.service import Service
 
 WIDTH, HEIGHT = 390, 844
 LEVEL_TIMEOUT = 300  # seconds of real time for the bot's level
+FIRST_FRAME_MS = 2000
 SUCCESS_VIBRATION = [20, 60, 30]
+MERGE_MS = 150  # vibrations closer than this merge, unless the later one is stronger
+NOTCH = {"top": 47, "bottom": 34}  # a phone's notch and home bar, CSS pixels
+MEASURE_SECONDS = 8
+CONSOLE_REPEATS = 3  # a line printed more often than this repeats per frame or per hit
 
 # Recorded before the page runs, so the test sees every vibration the game asks for.
 RECORD_VIBRATIONS = """
 window.__vibrations = [];
-navigator.vibrate = function (pattern) { window.__vibrations.push(pattern); return true; };
+navigator.vibrate = function (pattern) {
+  window.__vibrations.push({pattern: pattern, at: performance.now()});
+  return true;
+};
+"""
+
+# The browser's offer to install the page, as Chromium makes it; its prompt() counts its uses.
+OFFER_INSTALL = """
+window.__prompted = window.__prompted || 0;
+var offer = new Event('beforeinstallprompt', {cancelable: true});
+offer.prompt = function () { window.__prompted++; return Promise.resolve({outcome: 'dismissed'}); };
+window.dispatchEvent(offer);
 """
 
 
@@ -56,13 +82,30 @@ def check(condition, message):
 
 
 def serve(folder):
-    handler = functools.partial(QuietHandler, directory=folder)
+    """The build folder on a local port. Its `offline` flag refuses every request (the network is
+    gone); `overrides` maps a path to other bytes to serve (a new build published)."""
+    handler = functools.partial(BuildHandler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server.offline, server.overrides = False, {}
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
+class BuildHandler(http.server.SimpleHTTPRequestHandler):
+    def do_GET(self):
+        path = urllib.parse.urlsplit(self.path).path.lstrip("/")
+        if self.server.offline:
+            self.send_error(503)
+        elif path in self.server.overrides:
+            body = self.server.overrides[path]
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(path))
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+        else:
+            super().do_GET()
+
     def log_message(self, *args):
         pass
 
@@ -102,6 +145,55 @@ def wait_for(what, condition, timeout):
 def load(driver, url):
     driver.get(url)
     wait_for("the game's first frames", lambda: (query(driver, "game") or {}).get("frames", 0) > 20, 60)
+
+
+def status_text(driver):
+    return driver.execute_script("var s = document.getElementById('status'); return s.hidden ? '' : s.textContent")
+
+
+def worker_build(folder):
+    """The version and the file list the build wrote into its offline worker."""
+    prefix = "const BUILD = "
+    with open(os.path.join(folder, "service-worker.js"), encoding="utf-8") as f:
+        line = next(line for line in f if line.startswith(prefix))
+    return json.loads(line[len(prefix):].split(";")[0])
+
+
+def offline_caches(driver):
+    """Whether the worker controls the page, and every cache with the paths it holds."""
+    return driver.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        caches.keys().then(function (names) {
+          return Promise.all(names.map(function (name) {
+            return caches.open(name).then(function (cache) { return cache.keys(); }).then(function (requests) {
+              return [name, requests.map(function (r) { return new URL(r.url).pathname.slice(1); }).sort()];
+            });
+          }));
+        }).then(function (entries) {
+          done({controlled: !!navigator.serviceWorker.controller, caches: Object.fromEntries(entries)});
+        }, function (error) { done({error: String(error)}); });""")
+
+
+def wait_for_cache(driver, build):
+    expected = {"horde-rise-" + build["version"]: sorted(build["files"])}
+    state = {}
+
+    def cached():
+        state.update(offline_caches(driver))
+        return state.get("controlled") and state.get("caches") == expected
+    try:
+        wait_for("the worker to cache build %s" % build["version"], cached, 30)
+    except Failure as failure:
+        raise Failure("%s (last seen: %s)" % (failure, state))
+
+
+def set_network(driver, server, online):
+    """Online or not for the page (DevTools' offline emulation) and for anything else that asks
+    the server (it refuses every request)."""
+    server.offline = not online
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": not online, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
 
 
 def touch(driver, kind, x, y):
@@ -148,6 +240,11 @@ def rotate_and_restore(driver):
         return query(driver, "game")["screen"]
     wide = metrics(HEIGHT, WIDTH)
     check(wide[1] == WIDTH and abs(wide[0] - WIDTH * 9 / 16) <= 1, "landscape: a portrait column %s" % wide)
+    # A notch at the side of a turned phone is far from the column; one at the top is not.
+    set_insets(driver, {"left": 47, "top": 20})
+    wait_for("the turned phone's insets", lambda: query(driver, "hud")["safeArea"] == [0, 20, 0, 0], 5)
+    set_insets(driver, {})
+    print("ok: landscape: the column keeps clear of a notch at the top, not of one far at the side")
     check(metrics(WIDTH, HEIGHT) == [WIDTH, HEIGHT], "portrait again: the full screen")
 
 
@@ -185,6 +282,135 @@ def lose_graphics(driver):
     set_hidden(driver, False)  # showing the page again must not restart them
     time.sleep(0.5)
     check(query(driver, "game")["frames"] == frames, "lost graphics: the frames stop and the page says to reload")
+
+
+def installable(driver, folder):
+    """Chromium finds nothing against installing the page, offers it, and the page shows its
+    button over the start screen; the button hands the offer back to the browser."""
+    errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors")
+    check(errors == [], "Chromium's installability check passes (%s)" % (errors or "no errors"))
+    button = driver.find_element("id", "install")
+    wait_for("the browser's offer to install", button.is_displayed, 10)
+    check(button.text == "Add to home screen" and query(driver, "game")["startScreen"],
+          "the start screen shows \"Add to home screen\"")
+    with open(os.path.join(folder, "start-screen.png"), "wb") as f:
+        f.write(driver.get_screenshot_as_png())
+    # An offer of our own, to count its prompts; a click rather than a tap, which would also be
+    # the gesture the next check waits for.
+    driver.execute_script(OFFER_INSTALL + "document.getElementById('install').click();")
+    check(driver.execute_script("return window.__prompted") == 1 and not button.is_displayed(),
+          "the button asks the browser to install the page, once")
+    driver.execute_script(OFFER_INSTALL)  # offered again, for the start of play to take away
+
+
+def set_insets(driver, insets):
+    """A notch and a home bar, through DevTools' safe-area emulation where Chromium has it and
+    through the page's variables where it has not. Empty insets take them away."""
+    try:
+        driver.execute_cdp_cmd("Emulation.setSafeAreaInsetsOverride", {"insets": insets})
+        return "DevTools' safe-area emulation"
+    except Exception:
+        driver.execute_script("""
+            var insets = arguments[0], style = document.documentElement.style;
+            ['top', 'right', 'bottom', 'left'].forEach(function (side) {
+              if (side in insets) style.setProperty('--safe-' + side, insets[side] + 'px');
+              else style.removeProperty('--safe-' + side);
+            });""", insets)
+        return "the page's --safe-* variables"
+
+
+def hud_clears_the_notch(driver, folder):
+    """With a notch and a home bar the HUD's buttons move down and the joystick's zone ends above
+    the bar; without them everything is back at the screen's edges."""
+    def edges(hud):
+        button, stick = hud["SettingsButton"], hud["Joystick"]
+        return button[1], stick[1] + stick[3]
+    button_top, stick_bottom = edges(query(driver, "hud"))
+    how = set_insets(driver, NOTCH)
+    wait_for("the insets to reach the game", lambda: query(driver, "hud")["safeArea"][1] > 0, 5)
+    moved_top, moved_bottom = edges(query(driver, "hud"))
+    check(abs(moved_top - button_top - NOTCH["top"]) < 1 and abs(stick_bottom - moved_bottom - NOTCH["bottom"]) < 1,
+          "a notch and a home bar (through %s) push the HUD down %.0f px and the joystick's zone up %.0f px"
+          % (how, moved_top - button_top, stick_bottom - moved_bottom))
+    check(query(driver, "game")["screen"] == [WIDTH, HEIGHT], "and the game still draws under them, edge to edge")
+    with open(os.path.join(folder, "insets.png"), "wb") as f:
+        f.write(driver.get_screenshot_as_png())
+    set_insets(driver, {})
+    wait_for("the HUD to return", lambda: edges(query(driver, "hud")) == (button_top, stick_bottom), 5)
+    print("ok: without them the HUD is back at the edges")
+
+
+def vibrations_merged(driver):
+    """Every pulse vibrates except those closer than MERGE_MS to the last one that did and not
+    stronger than it; the win's pattern comes through."""
+    vibrations = driver.execute_script("return window.__vibrations")
+    asked = query(driver, "game")["haptics"]
+    patterns = [v["pattern"] for v in vibrations]
+    check(SUCCESS_VIBRATION in patterns, "the win vibrated the success pattern")
+    close = [(a, b) for a, b in zip(vibrations, vibrations[1:])
+             if b["at"] - a["at"] < MERGE_MS and sum(b["pattern"]) <= sum(a["pattern"])]
+    check(not close and len(vibrations) <= asked,
+          "pulses closer than %d ms merged: %d of %d pulses vibrated" % (MERGE_MS, len(vibrations), asked))
+
+
+def console_quiet(entries):
+    """Nothing in the console repeats per frame or per hit."""
+    counts = {}
+    for entry in entries:
+        # "URL LINE:COLUMN text": the text decides what repeats.
+        text = entry["message"].split(" ", 2)[-1]
+        counts[text] = counts.get(text, 0) + 1
+    repeated = sorted(((n, text) for text, n in counts.items() if n > CONSOLE_REPEATS), reverse=True)
+    check(not repeated, "a quiet console over the level: %d lines, none more than %d times%s"
+          % (len(entries), CONSOLE_REPEATS, "".join("\n    %dx %s" % (n, t[:160]) for n, t in repeated)))
+
+
+def new_build_takes_over(driver, server, folder):
+    """A new build published on the server: its worker (a new version) caches the new files,
+    takes over and removes the old build's cache."""
+    build = worker_build(folder)
+    with open(os.path.join(folder, "service-worker.js"), "rb") as f:
+        worker = f.read()
+    with open(os.path.join(folder, "page.js"), "rb") as f:
+        page = f.read() + b"\n// the next build\n"
+    published = dict(build, version=build["version"][:-4] + "next")
+    server.overrides = {"service-worker.js": worker.replace(build["version"].encode(), published["version"].encode()),
+                        "page.js": page}
+    driver.execute_script("navigator.serviceWorker.getRegistration().then(function (r) { r.update(); })")
+    wait_for_cache(driver, published)
+    served = driver.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        caches.match('page.js').then(function (r) { return r.text(); }).then(done);""")
+    check(served.endswith("// the next build\n"), "a new build replaces the cache (%s -> %s), the old one removed"
+          % (build["version"], published["version"]))
+
+
+def frame_counter(driver):
+    """The overlay's figures, checked against the text it shows."""
+    fps = query(driver, "fps")
+    check(fps and fps["fps"] > 0 and fps["label"] == "%.0f fps %.1f ms" % (fps["fps"], fps["ms"]),
+          "?fps shows the frame counter: \"%s\"" % (fps or {}).get("label"))
+    return fps
+
+
+def measure(driver, base, level):
+    """The frame counter's median over MEASURE_SECONDS of the bot playing a level (a number or a
+    name); None when the build has no such level."""
+    driver.get(base + "?autoplay=1&levels=1&seed=1&fps&level=" + urllib.parse.quote(str(level)))
+    def outcome():
+        if status_text(driver).startswith("horde-rise:"):  # the game refused the level
+            return "refused"
+        return (query(driver, "game") or {}).get("frames", 0) > 20 and "started"
+    if wait_for("level %s to start" % level, outcome, 60) == "refused":
+        print("level %s: not in this build (%s)" % (level, status_text(driver).splitlines()[0]))
+        return None
+    wait_for("the bot to start level %s" % level, lambda: query(driver, "game")["timeScale"] == 1, 10)
+    time.sleep(2)  # into the play, past the first frames' figures
+    samples = []
+    for _ in range(MEASURE_SECONDS):
+        time.sleep(1.0)
+        samples.append(query(driver, "fps"))
+    return statistics.median(s["fps"] for s in samples), statistics.median(s["ms"] for s in samples)
 
 
 def hold_key(driver, code, key_code, seconds):
@@ -273,6 +499,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir")
     parser.add_argument("--fps", metavar="NATIVE_BINARY")
+    parser.add_argument("--measure", nargs="+", default=[], metavar="LEVEL")
     args = parser.parse_args()
     folder = os.path.abspath(args.build_dir)
     server = serve(folder)
@@ -281,6 +508,9 @@ def main():
     driver = open_browser(profile)
     try:
         load(driver, base)
+        first_frame = query(driver, "game")["firstFrameMs"]
+        check(first_frame <= FIRST_FRAME_MS, "the first frame within %d ms of the navigation (%.0f ms)"
+              % (FIRST_FRAME_MS, first_frame))
         check(distinct_colours(driver.get_screenshot_as_png()) > 20, "the start screen is drawn (canvas not blank)")
         check(query(driver, "game")["screen"] == [WIDTH, HEIGHT], "the canvas fills the 390x844 screen")
         manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
@@ -288,7 +518,12 @@ def main():
         check(not manifest.get("errors") and parsed.get("name") == "Horde Rise" and parsed.get("display") ==
               "standalone" and parsed.get("orientation") == "portrait", "the manifest makes the page installable: %s"
               % (manifest.get("errors") or "parsed"))
+        build = worker_build(folder)
+        wait_for_cache(driver, build)
+        print("ok: the worker controls the page and caches the build's %d files" % len(build["files"]))
+        installable(driver, folder)
         tap_to_start(driver)
+        check(not driver.find_element("id", "install").is_displayed(), "the install button goes with the start screen")
 
         before = query(driver, "player")
         drag(driver, (WIDTH * 0.5, HEIGHT * 0.75), (WIDTH * 0.85, HEIGHT * 0.75), 1.0)
@@ -302,16 +537,22 @@ def main():
         check(after["x"] < before["x"] - 0.5, "holding the left arrow moves the player left (%.2f -> %.2f)"
               % (before["x"], after["x"]))
 
+        hud_clears_the_notch(driver, folder)
         rotate_and_restore(driver)
         hide_and_show(driver)
 
-        load(driver, base + "?autoplay=1&levels=1&seed=1")
+        set_network(driver, server, online=False)
+        driver.get_log("browser")  # what came before
+        load(driver, base + "?autoplay=1&levels=1&seed=1&fps")
+        print("ok: offline, the page and the game load from the worker's cache (first frame at %.0f ms)"
+              % query(driver, "game")["firstFrameMs"])
         tap_to_start(driver, held=False)  # the bot taps the start screen itself
         started = time.time()
         fps = fps_samples(driver, 10) if args.fps else None
         time.sleep(max(0.0, started + 4 - time.time()))  # into the play
         with open(os.path.join(folder, "screenshot.png"), "wb") as f:
             f.write(driver.get_screenshot_as_png())
+        counter = frame_counter(driver)
         last = {}
 
         def finished():
@@ -320,11 +561,13 @@ def main():
                 last.update(game)
             return not game["running"]
         wait_for("the bot to finish level 1", finished, LEVEL_TIMEOUT)
-        check(SUCCESS_VIBRATION in driver.execute_script("return window.__vibrations"),
-              "the win vibrated the success pattern")
+        vibrations_merged(driver)
         wait_for("the save to reach IndexedDB", lambda: driver.execute_script(
             "var s = Module.hordeStorage; return s.loaded && !s.busy && !s.again && s.flushes > 0"), 20)
-        print("ok: level 1 won by the bot in %.0f s" % (time.time() - started))
+        print("ok: level 1 won by the bot offline in %.0f s" % (time.time() - started))
+        console_quiet(driver.get_log("browser"))
+        set_network(driver, server, online=True)
+        new_build_takes_over(driver, server, folder)
 
         load(driver, base)
         game = query(driver, "game")
@@ -336,6 +579,13 @@ def main():
 
         lose_graphics(driver)
 
+        print("frame counter on level 1 at %dx%d, 4 s into the bot's play: %s" % (WIDTH, HEIGHT, counter["label"]))
+        figures = [(level, measure(driver, base, level)) for level in args.measure]
+        if figures:
+            print("| level | fps | frame ms |\n|---|---|---|")
+            for level, measured in figures:
+                if measured:
+                    print("| %s | %.0f | %.1f |" % (level, measured[0], measured[1]))
         if fps:
             browser = statistics.median(fps)
             native = native_fps(args.fps, profile)
@@ -350,7 +600,7 @@ def main():
         driver.quit()
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
-    print("browser test: all passed; screenshot in", os.path.join(folder, "screenshot.png"))
+    print("browser test: all passed; pictures in", folder)
     return 0
 
 

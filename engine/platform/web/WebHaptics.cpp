@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include "engine/platform/web/WebPlatform.h"
+#include "engine/services/HapticPulseMerger.h"
 
 EM_JS(void, horde_vibrate, (const int* pattern, int count), {
     if (typeof navigator === 'undefined' || !navigator.vibrate) return;
@@ -38,7 +39,9 @@ std::span<const int> WebHaptics::Pattern(HapticPattern pattern) {
 void WebHaptics::Attach() {
     // The browser's vibration is the device's plain vibration, so the fallback flag changes nothing.
     HapticsService::platformHook = [](HapticPattern pattern, bool) {
+        static HapticPulseMerger merger;
         if (!WebPlatform::unlocked()) return;  // refused before the first gesture anyway
+        if (!merger.Admit(pattern, emscripten_get_now())) return;
         const std::span<const int> p = Pattern(pattern);
         horde_vibrate(p.data(), static_cast<int>(p.size()));
     };

@@ -6,7 +6,8 @@
 namespace engine {
 
 // The six haptic patterns as navigator.vibrate patterns (milliseconds on, off, on, ...). Silent
-// where the browser has no vibration (Safari) and until the page's first user gesture.
+// where the browser has no vibration (Safari) and until the page's first user gesture; pulses
+// closer than 150 ms merge (HapticPulseMerger).
 class WebHaptics {
 public:
     static std::span<const int> Pattern(HapticPattern pattern);

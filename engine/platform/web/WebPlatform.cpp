@@ -36,6 +36,18 @@ bool& unlockedFlag() {
     return unlocked;
 }
 
+// The safe area as the page measured it around the canvas, in CSS pixels (page.js sends it
+// whenever the insets or the layout change), and whether the screen has yet to take it.
+struct PageSafeArea {
+    ScreenInsets css;
+    bool changed = false;
+};
+
+PageSafeArea& pageSafeArea() {
+    static PageSafeArea area;
+    return area;
+}
+
 WebPlatform& Self(void* userData) { return *static_cast<WebPlatform*>(userData); }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* userData) {
@@ -184,7 +196,10 @@ void WebPlatform::RefreshScreen() {
     cssToFramebuffer_ = {static_cast<float>(width / cssWidth), static_cast<float>(height / cssHeight)};
     // A CSS pixel is about 1/160 inch on phones.
     Screen::Set(width, height, Screen::kDefaultDpi * static_cast<float>(ratio), static_cast<float>(ratio));
-    screenDirty_ = false;
+    PageSafeArea& safe = pageSafeArea();
+    Screen::SetSafeAreaInsets({safe.css.left * cssToFramebuffer_.x, safe.css.top * cssToFramebuffer_.y,
+                               safe.css.right * cssToFramebuffer_.x, safe.css.bottom * cssToFramebuffer_.y});
+    screenDirty_ = safe.changed = false;
 }
 
 glm::vec2 WebPlatform::ToFramebuffer(glm::vec2 css) const {
@@ -268,7 +283,7 @@ void WebPlatform::ReleaseAll() {
 bool WebPlatform::PollEvents(float& realElapsed) {
     if (context_ <= 0) return false;
     Input::BeginFrame();
-    if (screenDirty_) RefreshScreen();
+    if (screenDirty_ || pageSafeArea().changed) RefreshScreen();
     for (const QueuedEvent& e : pending_) Deliver(e);
     pending_.clear();
     const double now = emscripten_get_now();
@@ -303,6 +318,12 @@ void WebPlatform::Unlock() {
 
 bool WebPlatform::unlocked() { return unlockedFlag(); }
 
+void WebPlatform::SetSafeArea(const ScreenInsets& cssInsets) { pageSafeArea() = {cssInsets, true}; }
+
 }  // namespace engine
 
 extern "C" EMSCRIPTEN_KEEPALIVE void horde_web_unlock() { engine::WebPlatform::Unlock(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void horde_web_set_safe_area(float left, float top, float right, float bottom) {
+    engine::WebPlatform::SetSafeArea({left, top, right, bottom});
+}

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/Key.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ namespace engine {
 // CSS box at the device's pixel ratio (at most 2: phones' fill rate is the limit). The first
 // finger, or the mouse's left button, is the primary pointer; a keyboard, where there is one,
 // feeds Input's keys and text. While the page is hidden the frame loop and audio pause and the
-// storage folder is flushed. Haptics vibrate once the page has had its first user gesture
+// storage folder is flushed. The page reports the safe area (notch, home bar) around the canvas,
+// which fills the whole screen. Haptics vibrate once the page has had its first user gesture
 // (Unlock). A lost WebGL context stops the frames for good and asks for a reload.
 class WebPlatform : public Platform {
 public:
@@ -38,6 +40,9 @@ public:
     // The page's first user gesture ("tap to start"): resumes audio and allows vibration.
     static void Unlock();
     static bool unlocked();
+    // The page's measure of the screen's safe area around the canvas, in CSS pixels; Screen has
+    // it in framebuffer pixels from the next frame on.
+    static void SetSafeArea(const ScreenInsets& cssInsets);
 
     // Event delivery from the browser's callbacks; applied at the start of the next frame.
     void QueuePointer(bool held, glm::vec2 cssPosition);

@@ -151,4 +151,18 @@ TEST_F(TemplateTest, WholeTreeChecksRefuseATemplateAtLoad) {
     EXPECT_EQ(ctx.errors()[0], "bad.json: /: expected a Level root with a child named Floor");
 }
 
+[[maybe_unused]] const bool kShedCheck = (engine::AddTemplateCheck([](engine::SceneObject& root, engine::LoadContext& ctx) {
+    if (root.name() == "Shed") ctx.Warn("a shed, kept");
+}), true);
+
+TEST_F(TemplateTest, AWarningKeepsTheTemplateAndReachesWhoeverLoadsIt) {
+    Write("shed.json", R"({"type":"Template","root":{"name":"Shed"}})");
+    // Sorted first, the yard meets the shed before the shed's own turn.
+    Write("a_yard.json", R"({"type":"Template","root":{"name":"Yard","children":[{"template":"shed.json"}]}})");
+    std::vector<std::string> warnings;
+    EXPECT_TRUE(engine::Assets::ValidateAll(&warnings).empty());
+    EXPECT_EQ(warnings, std::vector<std::string>{"shed.json: /: a shed, kept"});
+    EXPECT_NE(engine::Assets::Get<engine::Template>("a_yard.json"), nullptr);
+}
+
 }  // namespace

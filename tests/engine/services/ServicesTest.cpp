@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/EventLog.h"
+#include "engine/services/HapticPulseMerger.h"
 #include "engine/services/HapticsService.h"
 #include "engine/storage/Storage.h"
 
@@ -77,7 +78,7 @@ TEST_F(ServicesTest, AnalyticsAppendsEveryCallToItsFileAndTheEventLog) {
     EXPECT_EQ(events[1], R"({"frame":0,"kind":"level_call","call":"started","level":2})");
 }
 
-TEST_F(ServicesTest, HapticsAreRecordedLoggedAndHandedToThePlatform) {
+TEST_F(ServicesTest, HapticsAreRecordedWrittenToTheEventLogAndHandedToThePlatform) {
     std::vector<std::string> device;
     engine::HapticsService::platformHook = [&](engine::HapticPattern p, bool fallback) {
         device.push_back(std::string(engine::HapticsService::PatternName(p)) + (fallback ? "+" : ""));
@@ -87,10 +88,35 @@ TEST_F(ServicesTest, HapticsAreRecordedLoggedAndHandedToThePlatform) {
     engine::HapticsService::platformHook = nullptr;
     EXPECT_EQ(device, (std::vector<std::string>{"heavy", "success"}));
     EXPECT_EQ(engine::HapticsService::played().size(), 2u);
-    const auto events = Lines(dir / "events.jsonl");
-    ASSERT_EQ(events.size(), 4u);  // each pulse: its log line, then its event
-    EXPECT_EQ(events[0], R"({"frame":0,"kind":"log","line":"Haptic: heavy"})");
-    EXPECT_EQ(events[1], R"({"frame":0,"kind":"haptic","pattern":"heavy"})");
+    // One event per pulse and no log line: a fight asks for a pulse on every hit.
+    EXPECT_EQ(Lines(dir / "events.jsonl"), (std::vector<std::string>{R"({"frame":0,"kind":"haptic","pattern":"heavy"})",
+                                                                      R"({"frame":0,"kind":"haptic","pattern":"success"})"}));
+}
+
+TEST(HapticPulseMergerTest, PulsesCloserThanTheWindowMergeUnlessStronger) {
+    using P = engine::HapticPattern;
+    struct Case {
+        P pattern;
+        double atMs;
+        bool played;
+    };
+    const Case cases[] = {
+        {P::LightImpact, 1000, true},   // the first pulse always plays
+        {P::LightImpact, 1050, false},  // 50 ms later: merged
+        {P::LightImpact, 1149, false},  // still inside the window of the pulse at 1000
+        {P::LightImpact, 1150, true},   // 150 ms apart: a pulse of its own
+        {P::MediumImpact, 1200, true},  // stronger: replaces the running one
+        {P::LightImpact, 1340, false},  // the window runs from the medium pulse at 1200
+        {P::MediumImpact, 1345, false}, // as strong: merged
+        {P::Success, 1346, true},       // a win always comes through
+        {P::Failure, 1347, true},       // and a loss after it
+        {P::Success, 1400, false},
+        {P::Selection, 1497, true},     // the window is over: even the lightest plays
+    };
+    engine::HapticPulseMerger merger;
+    for (const Case& c : cases)
+        EXPECT_EQ(merger.Admit(c.pattern, c.atMs), c.played)
+            << engine::HapticsService::PatternName(c.pattern) << " at " << c.atMs << " ms";
 }
 
 }  // namespace

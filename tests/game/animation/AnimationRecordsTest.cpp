@@ -20,10 +20,23 @@ protected:
     engine::SceneObject& Box(const char* name = "box") { return scene.CreateObject(name); }
 };
 
+TEST_F(AnimationRecordsTest, ScaleAnimShowsItsStartScaleAtOnceEitherWay) {
+    for (const bool backwards : {false, true}) {
+        auto& anim = Box().AddComponent<DOScaleAnim>();
+        anim.startScale = glm::vec3(0.5f);
+        anim.endScale = glm::vec3(2.f);
+        anim.DoAnimationSettings.playBackwards = backwards;
+        anim.PlayAnim();
+        EXPECT_EQ(anim.object().localScale(), glm::vec3(0.5f)) << "backwards " << backwards;
+        Run(0.01f);  // one frame on, just off the start towards the end
+        EXPECT_GT(anim.object().localScale().x, 0.5f) << "backwards " << backwards;
+        EXPECT_LT(anim.object().localScale().x, 0.8f) << "backwards " << backwards;
+    }
+}
+
 TEST_F(AnimationRecordsTest, ScaleAnimPopsInAndWithPlayBackwardsComesBackTwice) {
     auto& plain = Box().AddComponent<DOScaleAnim>();
     plain.PlayAnim();
-    EXPECT_EQ(plain.object().localScale(), glm::vec3(0.f));  // the start scale shows at once
     Run(0.5f);
     EXPECT_NEAR(plain.object().localScale().x, 1.f, 1e-4f);
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
+#include "game/audio/GameAudio.h"
 #include "game/audio/ObjectPool.h"
 #include "game/audio/SFXPool.h"
 #include "game/audio/VFXPool.h"
@@ -134,6 +135,32 @@ TEST_F(VfxPoolTest, EffectsComeOutInARingAndIdsReplaceTheirEarlierPlay) {
     zombie.SetPosition({4, 2, 0});
     VFXInstance* c = VFXPool::PlayVFX(VFXType(0), zombie);
     EXPECT_EQ(c->Effect->position(), glm::vec3(4, 3, 0));
+}
+
+TEST_F(VfxPoolTest, ATypeOutsideTheCatalogueIsRefusedWithAnErrorLine) {
+    pool->StartRoutine(pool->GeneratePool());
+    engine::LogCapture log;
+    for (const VFXType type : {VFXType(1), VFXType(int(GameEffect::Confetti)), VFXType(-1)}) {
+        EXPECT_EQ(VFXPool::PlayVFX(type, {1, 0, 0}), nullptr) << int(type);
+        EXPECT_TRUE(log.Contains("VFXPool: no effect " + std::to_string(int(type)) + " in its catalogue of 1"));
+    }
+    GameAudio::ShowEffect(GameEffect::CoinBurst, {0, 0, 0});
+    EXPECT_TRUE(log.Contains("VFXPool: no effect 3"));
+    EXPECT_NE(VFXPool::PlayVFX(VFXType(0), {1, 0, 0}), nullptr);
+}
+
+TEST_F(VfxPoolTest, TheCatalogueNeedsAnEntryForEveryEffectTheGamePlays) {
+    for (const size_t count : {size_t(1), size_t(4), kGameEffectNames.size(), kGameEffectNames.size() + 1}) {
+        vfxData.Entries.assign(count, {"Puff", {effect.get()}, 2});
+        engine::LoadContext ctx{"audio/vfx_data.json"};
+        vfxData.OnLoaded(ctx);
+        EXPECT_EQ(ctx.ok(), count >= kGameEffectNames.size()) << count;
+        if (count == 4) {
+            ASSERT_FALSE(ctx.errors().empty());
+            EXPECT_NE(ctx.errors()[0].find("audio/vfx_data.json: /Entries: expected"), std::string::npos);
+            EXPECT_NE(ctx.errors()[0].find("none for WallDust, Confetti"), std::string::npos) << ctx.errors()[0];
+        }
+    }
 }
 
 TEST_F(PoolsTest, ObjectPoolKeepsAtLeastOneItemAndTakesItemsBackOnce) {

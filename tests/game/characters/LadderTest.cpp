@@ -101,13 +101,13 @@ TEST(CharacterLadder, DroppingLetsGoWhereTheCharacterIs) {
     EXPECT_FLOAT_EQ(s.player.object().position().x, 2.3f);
 }
 
-TEST(CharacterLadder, DeathDuringTheMoveEndsFreeWithTheRagdollLive) {
+TEST(CharacterLadder, DeathDuringTheMoveStaysDeadWithTheRagdollLive) {
     LadderScene s(glm::vec3(2.f, 0.f, 0.f));
     s.player.LadderEnter();
     s.player.HP(0.f);
     ASSERT_TRUE(s.player.IsDead());
     s.FinishMove();
-    EXPECT_TRUE(s.player.IsCharacterFree());
+    EXPECT_TRUE(s.player.IsDead());
     EXPECT_FALSE(s.player.RagdollController->colliders.front()->RB->isKinematic);
 }
 

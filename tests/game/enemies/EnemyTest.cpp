@@ -2,6 +2,7 @@
 
 #include "../horde/HordeScene.h"
 #include "enemies/EnemyWayPoint.h"
+#include "engine/ui/Text.h"
 #include "enemies/EnemyWayPointHandler.h"
 #include "horde/ZombieSpawnAnimation.h"
 
@@ -89,6 +90,32 @@ TEST_F(EnemyTest, AHitTurnsTheGunOnThePlayerUnlessThePlayerIsOnAnotherFloor) {
     Frames(2);
     EXPECT_EQ(enemy.State(), EnemyState::Walking);
     EXPECT_EQ(enemy.Target(), nullptr);
+}
+
+TEST_F(EnemyTest, EveryEnemyTemplateShowsItsWorthOverItUntilItDies) {
+    AddFloor(0.f);
+    struct Case {
+        const char* path;
+        int xp;  // as a level may set it
+    } cases[] = {{kEnemy, 100}, {kBigEnemy, 100}, {kBigEnemy, 300}};
+    std::vector<Enemy*> enemies;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Enemy& enemy = AddEnemy({10.f * float(i), 0.f, 0.f}, cases[i].path);
+        enemy.XPPerUnit = cases[i].xp;
+        enemies.push_back(&enemy);
+    }
+    AddEnemy({40.f, 0.f, 0.f});  // keeps the level running
+    Start();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Enemy& enemy = *enemies[i];
+        SCOPED_TRACE(cases[i].path);
+        ASSERT_NE(enemy.xpText.get(), nullptr);
+        EXPECT_EQ(enemy.xpText->text, std::to_string(cases[i].xp) + " XP");
+        EXPECT_TRUE(enemy.xpText->object().activeInHierarchy());
+        enemy.HP(0.f);
+    }
+    Play(0.5f);
+    for (Enemy* enemy : enemies) EXPECT_EQ(enemy->xpText->object().localScale(), glm::vec3(0.f));
 }
 
 TEST_F(EnemyTest, DeathPaysOnceWinsAtOnceAndRisesOnlyOnce) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "HordeScene.h"
+#include "engine/ui/Text.h"
 #include "horde/ZombieSpawnAnimation.h"
+#include "ui/UIZombieCount.h"
 #include "upgrades/Grade.h"
 #include "upgrades/UpgradeData.h"
 #include "world/PipeTrigger.h"
@@ -64,6 +66,38 @@ TEST_F(ZombieHandlerTest, NumbersCloseUpAfterADeathAndTheBodyGoesAfterTwoSeconds
     Frames(3);
     EXPECT_FALSE(zombies[0]->object().activeSelf());
     EXPECT_EQ(horde.ZombieCount(), 2);
+}
+
+// Read straight after the change, with nothing else asked of the horde in between.
+TEST_F(ZombieHandlerTest, NumbersListAndCounterAreCurrentRightAfterADeathOrARelease) {
+    engine::SceneObject& hud = scene.CreateObject("ZombieCount");
+    UIZombieCount& counter = hud.AddComponent<UIZombieCount>();
+    counter.text = &hud.AddComponent<engine::Text>();
+    AddFloor(0.f);
+    std::vector<Zombie*> zombies = AddZombies(3);
+    Enemy& dead = AddDeadEnemy(6.f);
+    AddEnemy({30.f, 0.f, 0.f});  // keeps the level running
+    Start();
+    SetMax(5);
+    Frames(1);
+
+    Kill(*zombies[0]);
+    EXPECT_EQ(zombies[1]->Number, 1);
+    EXPECT_EQ(zombies[2]->Number, 2);
+    EXPECT_EQ(horde.Zombies.size(), 2u);
+    EXPECT_EQ(counter.text->text, "2/5");
+
+    Kill(dead);
+    horde.SpawnZombieAnim(dead);
+    EXPECT_EQ(counter.text->text, "3/5");
+    ZombieSpawnAnimation* rising = root.GetComponentInChildren<ZombieSpawnAnimation>();
+    ASSERT_NE(rising, nullptr);
+    Zombie* risen = rising->zombie.get();
+    rising->SpawnZombie();
+    EXPECT_EQ(risen->Number, 3);
+    ASSERT_EQ(horde.Zombies.size(), 3u);
+    EXPECT_EQ(horde.Zombies.back().get(), risen);
+    EXPECT_EQ(counter.text->text, "3/5");
 }
 
 TEST_F(ZombieHandlerTest, RisingZombiesCountAndAFullHordeHoldsTheDeadBack) {

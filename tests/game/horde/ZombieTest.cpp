@@ -3,6 +3,8 @@
 #include "HordeScene.h"
 #include "characters/RagdollController.h"
 #include "characters/ZombieMeshController.h"
+#include "engine/ui/Image.h"
+#include "ui/UIHpBar.h"
 #include "horde/ZombieSpawnAnimation.h"
 
 namespace {
@@ -76,6 +78,8 @@ TEST_F(ZombieTest, ABigZombieFallsGetsUpNormalSizedAndDiesForGoodTheSecondTime) 
     EXPECT_EQ(zombie.CharacterMovingState, CharacterMovingState::Free);
     EXPECT_NEAR(Model(zombie).localScale().x, 1.f, 1e-5f);
     EXPECT_TRUE(zombie.AnimationController->animator()->enabled());
+    ASSERT_TRUE(zombie.uIHpBar && zombie.uIHpBar->filled);
+    EXPECT_FLOAT_EQ(zombie.uIHpBar->filled->fillAmount, 1.f);  // the bar shows the restored health
 
     zombie.HP(0.f);
     EXPECT_EQ(zombie.CharacterMovingState, CharacterMovingState::Dead);

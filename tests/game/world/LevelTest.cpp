@@ -8,6 +8,10 @@
 #include "ui/GameUI.h"
 #include "ui/UIGradeScreen.h"
 #include "game/world/ExitTrigger.h"
+#include "game/world/Ladder.h"
+#include "game/world/LadderBottomBorder.h"
+#include "game/world/LadderTopBorder.h"
+#include "game/world/LadderTrigger.h"
 #include "game/world/TraiderTrigger.h"
 #include "game/world/XPHandler.h"
 
@@ -50,6 +54,21 @@ TEST_F(LevelTest, ALevelWithoutAFloorIsRefusedWithItsPath) {
     EXPECT_NE(Level::Instance(), &level);
     EXPECT_TRUE(log.Contains("\"Level\""));
     EXPECT_TRUE(log.Contains("Floor"));
+}
+
+TEST_F(LevelTest, AStrayLadderIsAWarningNamingItAndTheLevelRuns) {
+    engine::SceneObject& stray = scene.CreateObject("StrayLadder", &build.root);
+    Ladder& ladder = stray.AddComponent<Ladder>();
+    engine::SceneObject& top = scene.CreateObject("Top", &stray);
+    top.SetPosition({0.f, 4.f, 0.f});
+    ladder._topBorder = &top.AddComponent<LadderTopBorder>();
+    ladder._bottomBorder = &scene.CreateObject("Bottom", &stray).AddComponent<LadderBottomBorder>();
+    scene.CreateObject("Trigger", &stray).AddComponent<LadderTrigger>();
+    Start();
+    EXPECT_TRUE(level.LevelStarted());
+    EXPECT_EQ(Level::Instance(), &level);
+    EXPECT_TRUE(log.Contains("\"Level/StrayLadder\": a Ladder outside every Floor"));
+    EXPECT_EQ(ladder.trigger.get(), nullptr);  // never initialised
 }
 
 TEST_F(LevelTest, WinAndLossExcludeEachOther) {

@@ -24,13 +24,13 @@ protected:
         engine::Assets::Clear();
         std::filesystem::remove_all(dir);
     }
-    // The load errors of a level whose root holds the given children.
-    std::vector<std::string> Load(const std::string& name, const std::string& children) {
+    // The load errors (or warnings) of a level whose root holds the given children.
+    std::vector<std::string> Load(const std::string& name, const std::string& children, bool warnings = false) {
         std::ofstream(dir / name) << R"({"type":"Template","root":{"name":"Level","components":[{"type":"Level"}],
             "children":[)" + children + "]}}";
         engine::LoadContext ctx{name};
         engine::Assets::Load(name, ctx);
-        return ctx.errors();
+        return warnings ? ctx.warnings() : ctx.errors();
     }
     static std::string Floor(const std::string& name, float y, const std::string& children = "") {
         return R"({"name":")" + name + R"(","position":[0,)" + std::to_string(y) +
@@ -54,6 +54,12 @@ protected:
                {"name":"Up","components":[{"type":"PipeTrigger","ExitPosition":"Pipe/Up"}]},
                {"name":"Down","components":[{"type":"PipeTrigger","ExitPosition":"Pipe/Down"}]}]})";
     }
+    // A level's children and what its message must say.
+    struct LevelCase {
+        const char* file;
+        std::string children;
+        const char* mentions;
+    };
     static bool Mentions(const std::vector<std::string>& errors, const std::string& file, const std::string& text) {
         for (const auto& e : errors)
             if (e.find(file) != std::string::npos && e.find(text) != std::string::npos) return true;
@@ -61,25 +67,36 @@ protected:
     }
 };
 
-TEST_F(LevelValidatorTest, AWellFormedLevelLoads) {
-    EXPECT_TRUE(Load("good.json", Floor("Floor1", 0, Ladder("Floor1/Ladder", 4)) + "," + Floor("Floor2", 4) + "," + Pipe(true)).empty());
+TEST_F(LevelValidatorTest, AWellFormedLevelLoadsWithoutWarnings) {
+    const std::string level = Floor("Floor1", 0, Ladder("Floor1/Ladder", 4)) + "," + Floor("Floor2", 4) + "," + Pipe(true);
+    EXPECT_TRUE(Load("good.json", level).empty());
+    EXPECT_TRUE(Load("good.json", level, true).empty());
+}
+
+TEST_F(LevelValidatorTest, WhatALevelSurvivesIsAWarningNamingTheObject) {
+    const LevelCase cases[] = {
+        {"ladder_no_floor.json", Floor("Floor1", 0) + "," + Ladder("Ladder", 4),
+         "\"Level/Ladder\": a Ladder outside every Floor"},
+        {"floors_top_down.json", Floor("Upper", 4) + "," + Floor("Lower", 0), "\"Level/Lower\": a Floor listed after a higher one"},
+        {"floors_middle_low.json", Floor("A", 0) + "," + Floor("B", 8) + "," + Floor("C", 4), "\"Level/C\""},
+    };
+    for (const LevelCase& c : cases) {
+        const auto warnings = Load(c.file, c.children, true);
+        EXPECT_TRUE(Mentions(warnings, c.file, c.mentions)) << c.file << ": " << (warnings.empty() ? "no warning" : warnings[0]);
+        EXPECT_EQ(warnings.size(), 1u) << c.file;
+        EXPECT_NE(engine::Assets::Get<engine::Template>(c.file), nullptr) << c.file;
+    }
 }
 
 TEST_F(LevelValidatorTest, BrokenLevelsAreRejectedNamingFileAndObject) {
-    struct Case {
-        const char* file;
-        std::string children;
-        const char* mentions;
-    };
-    const Case cases[] = {
+    const LevelCase cases[] = {
         {"no_floor.json", R"({"name":"Ground"})", "\"Level\""},
         {"ladder_upside_down.json", Floor("Floor1", 0, Ladder("Floor1/Ladder", -1)), "\"Level/Floor1/Ladder\""},
         {"ladder_flat.json", Floor("Floor1", 0, Ladder("Floor1/Ladder", 0)), "top border is above its bottom border"},
-        {"ladder_no_floor.json", Floor("Floor1", 0) + "," + Ladder("Ladder", 4), "below a Floor"},
         {"ladder_no_trigger.json", Floor("Floor1", 0, Ladder("Floor1/Ladder", 4, false)), "LadderTrigger"},
         {"pipe_one_end.json", Floor("Floor1", 0) + "," + Pipe(false), "\"Level/Pipe\": a Pipe with its downTrigger"},
     };
-    for (const Case& c : cases) {
+    for (const LevelCase& c : cases) {
         const auto errors = Load(c.file, c.children);
         EXPECT_TRUE(Mentions(errors, c.file, c.mentions)) << c.file << ": " << (errors.empty() ? "no error" : errors[0]);
         EXPECT_EQ(engine::Assets::Get<engine::Template>(c.file), nullptr) << c.file;

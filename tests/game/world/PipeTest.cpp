@@ -67,6 +67,7 @@ TEST_F(PipeTest, AZombieSizedRideShrinksFlowsUpAndStepsOutAtTheUpperExit) {
     TestCharacter& rider = build.AddCharacter({0.6f, 0.f, 0.f});
     pipe->downTrigger->OnCharacterEnter(&rider);
     EXPECT_TRUE(rider.IsOnAnim());
+    EXPECT_EQ(rider.object().localScale(), glm::vec3(1.f));  // full size until the shrink begins
     Run(0.1f);
     EXPECT_GT(rider.object().localScale().x, 0.1f);
     EXPECT_LT(rider.object().localScale().x, 0.6f);

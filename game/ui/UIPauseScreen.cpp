@@ -1,0 +1,14 @@
+#include "game/ui/UIPauseScreen.h"
+
+#include "engine/assets/Reflect.h"
+#include "engine/core/Log.h"
+#include "game/core/GameCore.h"
+
+void UIPauseScreen::Restart() {
+    engine::Log::Info("UIPauseScreen : Restart!");
+    Hide();
+    if (GameCore* core = GameCore::Instance()) core->RestartLevel();
+}
+
+ENGINE_COMPONENT(UIPauseScreen, UIScreen) {}
+ENGINE_METHOD(UIPauseScreen, Restart);
