@@ -21,7 +21,8 @@ UIDamageNumbers* gInstance = nullptr;
 // Where successive numbers start beside their hit (reference pixels): hits of one moment fan out
 // instead of stacking into one unreadable blot.
 constexpr glm::vec2 kFanOut[] = {{0.f, 0.f},    {-85.f, 30.f}, {85.f, 15.f},  {-45.f, 60.f},
-                                 {45.f, -15.f}, {-115.f, 0.f}, {115.f, 45.f}};
+                                 {40.f, 110.f}, {-115.f, 0.f}, {115.f, 45.f}};
+constexpr glm::vec2 kClearance{110.f, 62.f};  // closer than this, two numbers overlap
 constexpr float kPopTime = 0.12f;  // the entry pop settles in this
 constexpr float kPop = 0.6f;       // extra scale at the entry
 constexpr float kFadeFrom = 0.5f;  // fraction of the life before fading
@@ -57,7 +58,28 @@ void UIDamageNumbers::Spawn(const Character& victim, float damage) {
         text->color = isPlayer ? playerColor : isZombie ? zombieColor : enemyColor;
     }
     item->scale = isPlayer ? playerScale : isZombie ? zombieScale : 1.f;
-    item->offset = kFanOut[spawned_++ % std::size(kFanOut)];
+    const engine::RectTransform* layer = GetComponent<engine::RectTransform>();
+    const auto anchor = layer ? UIFeedbackPool::WorldToLayer(*layer, item->world) : std::nullopt;
+    item->offset = anchor ? ClearOffset(*anchor, *item) : kFanOut[spawned_ % std::size(kFanOut)];
+    item->at = anchor.value_or(glm::vec2(0.f)) + item->offset;
+    ++spawned_;
+}
+
+glm::vec2 UIDamageNumbers::ClearOffset(glm::vec2 anchor, const UIFeedbackItem& fresh) const {
+    // The next place of the fan-out that no number on screen covers; the turn's own when all do.
+    for (size_t tried = 0; tried < std::size(kFanOut); ++tried) {
+        const glm::vec2 offset = kFanOut[(static_cast<size_t>(spawned_) + tried) % std::size(kFanOut)];
+        bool clear = true;
+        for (const UIFeedbackItem& other : pool_.items()) {
+            const glm::vec2 apart = glm::abs(other.at - (anchor + offset));
+            if (other.live && &other != &fresh && apart.x < kClearance.x && apart.y < kClearance.y) {
+                clear = false;
+                break;
+            }
+        }
+        if (clear) return offset;
+    }
+    return kFanOut[static_cast<size_t>(spawned_) % std::size(kFanOut)];
 }
 
 void UIDamageNumbers::LateUpdate() {
@@ -74,7 +96,8 @@ void UIDamageNumbers::LateUpdate() {
         }
         const float life = item.age / lifetime;
         const float up = rise * (1.f - (1.f - life) * (1.f - life));
-        if (engine::RectTransform* rect = item.rect.get()) rect->anchoredPosition = *at + item.offset + glm::vec2(0.f, up);
+        item.at = *at + item.offset + glm::vec2(0.f, up);
+        if (engine::RectTransform* rect = item.rect.get()) rect->anchoredPosition = item.at;
         const float size = item.scale * (1.f + kPop * std::max(0.f, 1.f - item.age / kPopTime));
         o->SetLocalScale(glm::vec3(size, size, 1.f));
         if (engine::CanvasGroup* group = item.group.get())

@@ -37,6 +37,7 @@ protected:
 
 private:
     void Spawn(const Character& victim, float damage);
+    glm::vec2 ClearOffset(glm::vec2 anchor, const UIFeedbackItem& fresh) const;
 
     UIFeedbackPool pool_;
     int spawned_ = 0;  // picks each number's place in the fan-out

@@ -24,6 +24,7 @@ struct UIFeedbackItem {
     engine::Ref<engine::Graphic> graphic;  // enabled while shown
     glm::vec3 world{0.f};
     glm::vec2 offset{0.f};
+    glm::vec2 at{0.f};  // where it was last placed, in the layer's units
     float scale = 1.f;
     float age = 0.f;
     bool live = false;
@@ -40,6 +41,7 @@ public:
     UIFeedbackItem* Take(glm::vec3 world);
     void Release(UIFeedbackItem& item);
     std::vector<UIFeedbackItem>& items() { return items_; }
+    const std::vector<UIFeedbackItem>& items() const { return items_; }
     int LiveCount() const;
 
     // A world point in the layer's own units (its pivot at the origin), or none when the main

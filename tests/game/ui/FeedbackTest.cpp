@@ -71,6 +71,20 @@ TEST_F(FeedbackTest, AHitShowsItsDamageOverTheVictimRisingAndFading) {
     EXPECT_EQ(numbers->Showing(), 0);
 }
 
+TEST_F(FeedbackTest, HitsOfOneMomentFanOutInsteadOfStacking) {
+    for (int i = 0; i < 4; ++i) enemy->HP(enemy->HP() - 3.f);
+    Frames(1);
+    std::vector<glm::vec2> centres;
+    for (UIFeedbackItem& item : numbers->pool().items())
+        if (item.live) centres.push_back(CenterOf(item));
+    ASSERT_EQ(centres.size(), 4u);
+    for (size_t a = 0; a < centres.size(); ++a)
+        for (size_t b = a + 1; b < centres.size(); ++b) {
+            const glm::vec2 apart = glm::abs(centres[a] - centres[b]);
+            EXPECT_TRUE(apart.x >= 100.f || apart.y >= 55.f) << a << " and " << b << " overlap";
+        }
+}
+
 TEST_F(FeedbackTest, AFlurryOfHitsReusesTheOldestNumbers) {
     engine::SceneObject& layer = Find("Feedback");
     const size_t built = layer.children().size();
