@@ -27,6 +27,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "bot/AutoPlayer.h"
+#include "core/LevelsDataSO.h"
+#include "enemies/StartInSight.h"
 
 namespace {
 
@@ -88,6 +90,9 @@ int ValidateAssets() {
         std::fprintf(stderr, "horde-rise: %zu asset error(s)\n", errors.size());
         return 2;
     }
+    // Level rules that do not stop the game but make it unfair, as warnings.
+    if (const auto* levels = engine::Assets::Get<LevelsDataSO>("config/levels.json"))
+        for (const std::string& warning : StartInSightWarnings(*levels)) std::printf("%s\n", warning.c_str());
     std::printf("assets: all valid\n");
     return 0;
 }

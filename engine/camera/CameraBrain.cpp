@@ -1,6 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/common.hpp>
 
@@ -16,16 +17,39 @@ float EaseInOut(float t) { return t * t * (3.f - 2.f * t); }
 
 }  // namespace
 
-void CameraBrain::LateUpdate() { Advance(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void CameraBrain::LateUpdate() {
+    Advance(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime(), Time::unscaledDeltaTime());
+}
 
-void CameraBrain::Advance(float dt) {
+void CameraBrain::Shake(float amplitude, float duration) {
+    if (duration <= 0.f || amplitude <= 0.f) return;
+    const float left = isShaking() ? shakeAmplitude_ * (1.f - shakeElapsed_ / shakeDuration_) : 0.f;
+    if (amplitude < left) return;
+    shakeAmplitude_ = amplitude;
+    shakeDuration_ = duration;
+    shakeElapsed_ = 0.f;
+}
+
+glm::vec3 CameraBrain::ShakeOffset(float unscaledDt) {
+    if (!isShaking()) return glm::vec3(0.f);
+    shakeElapsed_ = std::min(shakeDuration_, shakeElapsed_ + std::max(unscaledDt, 0.f));
+    const float fade = 1.f - shakeElapsed_ / shakeDuration_;
+    const float t = shakeElapsed_;
+    // Two unrelated frequencies per axis: a jolt that does not read as a regular wobble.
+    const float x = std::sin(t * 97.f) * 0.6f + std::sin(t * 151.f + 1.3f) * 0.4f;
+    const float y = std::sin(t * 83.f + 2.1f) * 0.6f + std::sin(t * 131.f + 0.4f) * 0.4f;
+    return glm::vec3(x, y, 0.f) * (shakeAmplitude_ * fade * fade);
+}
+
+void CameraBrain::Advance(float dt, float unscaledDt) {
+    Camera* camera = GetComponent<Camera>();
+    if (camera) camera->viewOffset = ShakeOffset(unscaledDt);
     for (VirtualCamera* c : VirtualCamera::All()) c->UpdateState(dt, !c->tracking_);
     VirtualCamera* live = VirtualCamera::Live();
     if (!live) {
         live_.Reset();
         return;
     }
-    Camera* camera = GetComponent<Camera>();
     SceneObject& self = object();
     if (live != live_.get()) {
         // The first view is a cut; later ones blend from wherever the camera is now (even from

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/assets/Reflect.h"
+#include "engine/input/Screen.h"
 #include "engine/render/ComponentList.h"
 
 namespace engine {
@@ -44,10 +46,20 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() { OrderedRemove(cameras(), *this); }
 
+glm::vec3 VirtualCamera::FramedOffset() const {
+    if (minHalfWidth <= 0.f || Screen::width() <= 0 || Screen::height() <= 0) return followOffset;
+    const float depth = -glm::dot(followOffset, object().forward());
+    if (depth <= 1e-4f) return followOffset;
+    const float aspect = static_cast<float>(Screen::width()) / Screen::height();
+    const float tanHalf = std::tan(glm::radians(std::clamp(fieldOfView, 1.f, 179.f)) * 0.5f);
+    const float needed = minHalfWidth / (tanHalf * aspect);
+    return needed > depth ? followOffset * (needed / depth) : followOffset;
+}
+
 void VirtualCamera::UpdateState(float dt, bool snap) {
     SceneObject& o = object();
     if (const SceneObject* target = follow.get()) {
-        const glm::vec3 goal = target->position() + followOffset;
+        const glm::vec3 goal = target->position() + FramedOffset();
         glm::vec3 p = o.position();
         for (int axis = 0; axis < 3; ++axis) {
             // Exponential approach: frame-rate independent, never overshoots.
@@ -78,6 +90,7 @@ ENGINE_COMPONENT(VirtualCamera, engine::Component) {
     t.Field("followOffset", &VirtualCamera::followOffset);
     t.Field("damping", &VirtualCamera::damping);
     t.Field("fieldOfView", &VirtualCamera::fieldOfView);
+    t.Field("minHalfWidth", &VirtualCamera::minHalfWidth);
 }
 
 }  // namespace engine

@@ -13,6 +13,9 @@ namespace engine {
 // each axis closing the gap with a time constant of `damping` seconds (0 snaps), and turns to
 // look at `lookAt` when set (otherwise keeps its authored rotation). The live one is the enabled
 // virtual camera on an active object with the highest priority; on ties the one enabled last.
+// With `minHalfWidth` set, a screen too narrow to show that many units either side of the
+// followed point (at its depth) moves the view back along `followOffset` until it does, so the
+// point keeps its place in the picture at every aspect.
 class VirtualCamera : public Component {
 public:
     int priority = 10;
@@ -21,6 +24,10 @@ public:
     glm::vec3 followOffset{0.f, 3.f, -12.f};
     glm::vec3 damping{0.f};
     float fieldOfView = 60.f;
+    float minHalfWidth = 0.f;
+
+    // followOffset, lengthened as far as minHalfWidth asks at the current screen aspect.
+    glm::vec3 FramedOffset() const;
 
     ~VirtualCamera() override;
 

@@ -36,7 +36,8 @@ float Camera::aspect() const {
 glm::mat4 Camera::viewMatrix() const {
     // The camera looks along +z with +x to the right; GL's eye space looks along -z, so the
     // camera's frame is mirrored in z (the renderer culls with clockwise front faces for it).
-    const glm::mat4 pose = glm::translate(glm::mat4(1.f), object().position()) * glm::mat4_cast(object().rotation());
+    const glm::mat4 pose =
+        glm::translate(glm::mat4(1.f), object().position() + viewOffset) * glm::mat4_cast(object().rotation());
     return glm::scale(glm::mat4(1.f), glm::vec3(1.f, 1.f, -1.f)) * glm::inverse(pose);
 }
 
@@ -73,6 +74,14 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     return object().position() + object().rotation() * (PixelDirection(*this, screen) * screen.z);
+}
+
+bool Camera::InView(const glm::vec3& world, float margin) const {
+    const glm::vec3 local = glm::inverse(object().rotation()) * (world - object().position());
+    if (local.z <= std::max(nearClip, 1e-4f)) return false;
+    const float tanHalf = std::tan(glm::radians(std::clamp(fieldOfView, 1.f, 179.f)) * 0.5f);
+    const float limit = 1.f - margin;
+    return std::abs(local.x) <= local.z * tanHalf * aspect() * limit && std::abs(local.y) <= local.z * tanHalf * limit;
 }
 
 ENGINE_COMPONENT(Camera, engine::Component) {

@@ -21,6 +21,8 @@ public:
     float fieldOfView = 60.f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.f;
+    // Added to the drawn view only (a shake): InView and the object's pose ignore it.
+    glm::vec3 viewOffset{0.f};
 
     ~Camera() override;
 
@@ -38,6 +40,10 @@ public:
     Ray ScreenPointToRay(const glm::vec2& screen) const;
     // The world point at distance z in front of the camera under pixel (x, y).
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    // Whether a world point lies in front of the camera and inside the picture, `margin` being
+    // the fraction of the half-width and half-height kept clear at the edges. Ignores viewOffset,
+    // so what decides the game never depends on a shake.
+    bool InView(const glm::vec3& world, float margin = 0.f) const;
 
 protected:
     void OnEnable() override;

@@ -8,7 +8,7 @@ namespace engine {
 // The run's event log (--events FILE): one JSON object per line, "frame" first and "kind"
 // second, then the fields in the order given. Flushed after every line, so a black-box test can
 // follow a run even when it is killed. While open, every debug log line is written as
-// {"frame":F,"kind":"log","line":"..."}. Kinds in use: log, analytics, level_call, haptic, screen, sound.
+// {"frame":F,"kind":"log","line":"..."}. Kinds in use: log, analytics, level_call, haptic, screen, sound, shot.
 class EventLog {
 public:
     static bool Open(const std::filesystem::path& path);

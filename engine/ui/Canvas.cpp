@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/Reflect.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -18,6 +19,7 @@ ENGINE_COMPONENT(Canvas, engine::Component) {
     t.Field("sortingOrder", &Canvas::sortingOrder);
     t.Field("worldScaleMode", &Canvas::worldScaleMode);
     t.Field("referenceDistance", &Canvas::referenceDistance);
+    t.Field("keepOnScreen", &Canvas::keepOnScreen);
 }
 
 namespace {
@@ -48,6 +50,17 @@ bool Canvas::ComputeRoot(UiRect& rect, glm::mat3& matrix) const {
     return ComputeRootAt(camera->WorldToScreenPoint(object().position()), camera->nearClip, rect, matrix);
 }
 
+namespace {
+// The sideways move that brings [x + left, x + right] inside the screen, for a point on it.
+float SlideOnScreen(float x, float left, float right) {
+    const float width = static_cast<float>(Screen::width());
+    if (x < 0.f || x > width || right - left >= width) return 0.f;
+    if (x + left < 0.f) return -(x + left);
+    if (x + right > width) return width - (x + right);
+    return 0.f;
+}
+}  // namespace
+
 bool Canvas::ComputeRootAt(const glm::vec3& p, float nearClip, UiRect& rect, glm::mat3& matrix) const {
     if (p.z <= nearClip) return false;
     matrix = glm::mat3(1.f);
@@ -58,7 +71,7 @@ bool Canvas::ComputeRootAt(const glm::vec3& p, float nearClip, UiRect& rect, glm
     const glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
     rect = UiRect{-pivot.x * size.x, -pivot.y * size.y, (1.f - pivot.x) * size.x, (1.f - pivot.y) * size.y};
     matrix[0][0] = matrix[1][1] = s;
-    matrix[2][0] = p.x;
+    matrix[2][0] = p.x + (keepOnScreen ? SlideOnScreen(p.x, rect.xMin * s, rect.xMax * s) : 0.f);
     matrix[2][1] = p.y;
     return true;
 }

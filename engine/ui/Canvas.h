@@ -21,6 +21,8 @@ enum class WorldScaleMode { ConstantPixelSize, ScaleWithDistance };
 // canvas's rectangle (sizeDelta, pivot) is drawn there, under every screen canvas, at the
 // screen canvases' scale (times referenceDistance / distance when scaled with distance).
 // Higher sortingOrder draws on top and is hit first. Disabling the component hides the tree.
+// A world canvas with keepOnScreen whose point is on screen slides sideways as far as needed to
+// be drawn whole: a label near the edge is never cut.
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -29,6 +31,7 @@ public:
     int sortingOrder = 0;
     WorldScaleMode worldScaleMode = WorldScaleMode::ConstantPixelSize;
     float referenceDistance = 10.f;
+    bool keepOnScreen = false;
 
     // Screen pixels per reference pixel for the current screen size.
     float scaleFactor() const;

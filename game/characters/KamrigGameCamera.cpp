@@ -1,6 +1,7 @@
 #include "characters/KamrigGameCamera.h"
 
 #include "engine/assets/Reflect.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -10,6 +11,8 @@ ENGINE_COMPONENT(KamrigGameCamera, engine::Component) {
     t.Field("main", &KamrigGameCamera::main);
     t.Field("confetti", &KamrigGameCamera::confetti);
     t.Field("winCamera", &KamrigGameCamera::winCamera);
+    t.Field("hitShakeAmplitude", &KamrigGameCamera::hitShakeAmplitude);
+    t.Field("hitShakeTime", &KamrigGameCamera::hitShakeTime);
 }
 
 void KamrigGameCamera::SetTarget(engine::SceneObject* target) { CameraTarget.Reset(target); }
@@ -33,4 +36,9 @@ void KamrigGameCamera::SetWin() {
         winCamera->follow = CameraTarget;
     }
     if (virtualCamera) virtualCamera->object().SetActive(false);
+}
+
+void KamrigGameCamera::ShakeOnHit() {
+    if (engine::CameraBrain* brain = main ? main->GetComponent<engine::CameraBrain>() : nullptr)
+        brain->Shake(hitShakeAmplitude, hitShakeTime);
 }

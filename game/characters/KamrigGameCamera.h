@@ -17,12 +17,16 @@ public:
     engine::Ref<engine::ParticleSystem> confetti;
     engine::Ref<engine::VirtualCamera> winCamera;  // its object starts inactive
     engine::Ref<engine::SceneObject> CameraTarget;
+    float hitShakeAmplitude = 0.18f;  // units
+    float hitShakeTime = 0.25f;       // seconds, unscaled
 
     virtual void SetTarget(engine::SceneObject* target);
     virtual void StartFollowing();
     virtual void StopFollowing();
     engine::Camera* Main() const { return main.get(); }
     void SetWin();
+    // A short jolt of the drawn view when the player is hit; the view the game reads stays put.
+    void ShakeOnHit();
 
 protected:
     void Start() override { StartFollowing(); }

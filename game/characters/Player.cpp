@@ -1,5 +1,7 @@
 #include "characters/Player.h"
 
+#include "characters/KamrigGameCamera.h"
+
 #include "characters/CombatTrigger.h"
 #include "characters/PickUpsController.h"
 #include "characters/PlayerAttackController.h"
@@ -30,7 +32,10 @@ const OnLevelGrades& CurrentGrades() {
 }  // namespace
 
 void Player::HP(float value) {
-    if (value < HP()) HapticManager::HapticMedium();
+    if (value < HP()) {
+        HapticManager::HapticMedium();
+        if (Level* level = Level::Instance(); level && level->playerCamera) level->playerCamera->ShakeOnHit();
+    }
     Character::HP(value);
 }
 

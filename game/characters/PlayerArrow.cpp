@@ -66,7 +66,9 @@ void PlayerArrow::Update() {
     }
     if (chelIcon) chelIcon->SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
 
-    const glm::vec3 targetPosition = target->position();
+    // Pointed at the target's chest: at its feet the arrow would sit on the floor line above,
+    // over the counter a wall shows just below that line.
+    const glm::vec3 targetPosition = closest->ChestPosition();
     const glm::vec3 screen = camera->WorldToScreenPoint(targetPosition);
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());

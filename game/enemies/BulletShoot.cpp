@@ -7,6 +7,7 @@
 #include "enemies/Enemy.h"
 #include "engine/assets/Template.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/services/EventLog.h"
 
 BulletShoot::BulletShoot(Enemy* shooter, engine::AssetRef<engine::Template> bulletTemplate,
                          const DefaultStats* defaultStats, engine::ParticleSystem* effect)
@@ -19,7 +20,8 @@ void BulletShoot::Shoot() {
     if (!shooter || !template_) return;
     Character* target = shooter->Target();
     engine::SceneObject* eye = target ? target->EyePoint() : nullptr;
-    if (!eye) return;
+    // A fire frame that comes after the guard left the picture or before its aim is held back.
+    if (!eye || !shooter->ReadyToFire()) return;
     // At the scene's top level: a bullet outlives neither its lifetime nor the level's teardown.
     engine::SceneObject* shot = engine::Instantiate(*template_);
     Bullet* bullet = shot ? shot->GetComponentInChildren<Bullet>() : nullptr;
@@ -28,5 +30,8 @@ void BulletShoot::Shoot() {
     bullet->Init(ShootType::FromEnemy, *eye, muzzle ? muzzle->position() : shooter->object().position(),
                  GameCore::EnemySettingsContainer().BulletSpeed, shooter->Damage());
     if (bulletEffect) bulletEffect->Play();
-    GameAudio::Play(SFXType::Shot, muzzle ? muzzle->position() : shooter->object().position());
+    const glm::vec3 from = muzzle ? muzzle->position() : shooter->object().position();
+    GameAudio::Play(SFXType::Shot, from);
+    if (engine::EventLog::IsOpen())
+        engine::EventLog::Write("shot", {{"in_view", shooter->InCameraView()}, {"shooter", shooter->object().name()}});
 }

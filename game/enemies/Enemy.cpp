@@ -19,6 +19,7 @@
 #include "engine/assets/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "world/Level.h"
@@ -31,6 +32,7 @@ ENGINE_COMPONENT(Enemy, Character) {
     t.Field("deathAnim", &Enemy::deathAnim);
     t.Field("XPPerUnit", &Enemy::XPPerUnit);
     t.Field("xpText", &Enemy::xpText);
+    t.Field("alertMark", &Enemy::alertMark);
 }
 
 const EnemySettingsContainer& Enemy::Settings() const { return GameCore::EnemySettingsContainer(); }
@@ -44,13 +46,34 @@ void Enemy::HP(float value) {
 
 Character* Enemy::Target() {
     Character* current = Character::Target();
-    if (!current) _state = EnemyState::Walking;
+    if (!current) {
+        _state = EnemyState::Walking;
+        SetAlert(false);
+    }
     return current;
 }
 
 void Enemy::Target(Character* value) {
     Character::Target(value);
-    if (!Character::Target()) _state = EnemyState::Walking;
+    if (!Character::Target()) {
+        _state = EnemyState::Walking;
+        SetAlert(false);
+    }
+}
+
+bool Enemy::InCameraView() const {
+    const engine::Camera* camera = engine::Camera::main();
+    return !camera || camera->InView(ChestPosition(), kViewMargin);
+}
+
+void Enemy::Aim(float deltaTime) {
+    SetAlert(true);
+    aimTime = InCameraView() ? aimTime + deltaTime : 0.f;
+}
+
+void Enemy::SetAlert(bool alert) {
+    if (!alert) aimTime = 0.f;
+    if (alertMark && alertMark->activeSelf() != alert) alertMark->SetActive(alert);
 }
 
 void Enemy::Init() {
@@ -93,6 +116,7 @@ bool Enemy::SetDead() {
         HPController->HideHP();
         HPController->SetRespawnIconEnabled(true);
     }
+    SetAlert(false);
     if (deathAnim) deathAnim->PlayAnim();
     return true;
 }
@@ -105,6 +129,7 @@ void Enemy::SetTarget(Character* newTarget) {
 void Enemy::LoseTarget() {
     Character::LoseTarget();
     _state = EnemyState::Walking;
+    SetAlert(false);
 }
 
 void Enemy::OnTakeDamage() {

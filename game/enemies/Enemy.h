@@ -31,8 +31,14 @@ public:
     engine::Ref<engine::Text> xpText;
     engine::Ref<EnemyMeshController> EnemyAnimationController;
     bool respawnRoutine = false;  // the rise routine is running
+    engine::Ref<engine::SceneObject> alertMark;  // authored; shown over the head while it has a target
+    float aimTime = 0.f;  // seconds it has aimed at its target in the player's view
 
     static constexpr float kRiseDelay = 0.55f;
+    // A guard aims this long, in view, before it may fire: nobody is shot without warning.
+    static constexpr float kAimTime = 0.5f;
+    // The share of the picture's half-size kept clear at its edges for a guard to count as seen.
+    static constexpr float kViewMargin = 0.04f;
 
     EnemyState State() const { return _state; }
     const EnemySettingsContainer& Settings() const;
@@ -50,6 +56,14 @@ public:
     void SetTarget(Character* newTarget) override;
     void LoseTarget() override;
     void OnTakeDamage() override;
+
+    // Whether the player's camera shows this guard (no camera: everything counts as shown).
+    bool InCameraView() const;
+    // One frame of aiming at the target: counts while the guard is in view, starts over when not.
+    void Aim(float deltaTime);
+    bool ReadyToFire() const { return aimTime >= kAimTime && InCameraView(); }
+    // Shows or takes down the alert mark; taking it down ends the aim.
+    void SetAlert(bool alert);
 
     void SetWalk() { _state = EnemyState::Walking; }
     void SetLose() {}  // the level's loss leaves enemies as they are

@@ -7,6 +7,7 @@
 #include "enemies/EnemyWayPointHandler.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Time.h"
 #include "world/Level.h"
 
 ENGINE_COMPONENT(EnemyController, Controller) {}
@@ -31,6 +32,7 @@ void EnemyController::Moving() {
     if (!level->LevelStarted()) {
         Stay();
         if (Enemy->EnemyAnimationController) Enemy->EnemyAnimationController->LoseTarget();
+        Enemy->SetAlert(false);  // nothing to warn of once the level is over
         return;
     }
     if (!Enemy->IsCharacterFree()) return;
@@ -58,7 +60,11 @@ void EnemyController::ShootingStep() {
         return;
     }
     if (Enemy->meshHandler) Enemy->meshHandler->LookAtTarget(&target->object());
-    if (Enemy->EnemyAnimationController) Enemy->EnemyAnimationController->SetShooting();
+    // The alert mark and the turn come first; the gun comes up once the guard has aimed in view.
+    Enemy->Aim(engine::Time::deltaTime());
+    if (!Enemy->EnemyAnimationController) return;
+    if (Enemy->ReadyToFire()) Enemy->EnemyAnimationController->SetShooting();
+    else Enemy->EnemyAnimationController->LoseTarget();
 }
 
 float EnemyController::GetOnFloorSpeed() { return Enemy->Speed() + additionalSpeed; }

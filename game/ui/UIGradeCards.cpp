@@ -92,8 +92,9 @@ void UIGradeCards::DisableCardAnim(engine::Tween tween) {
             ++k;
         }
     }
-    if (DOScaleAnim* title = TitleAnim.get()) DisableSq.Insert(delay * static_cast<float>(k), title->PlayAnim());
-    if (DOScaleAnim* text = TextAnim.get()) DisableSq.Insert(delay * static_cast<float>(k + 1), text->PlayAnim());
+    // The heading and its "Pick one upgrade" go at once: once a card is picked they only linger.
+    if (DOScaleAnim* title = TitleAnim.get()) DisableSq.Insert(0.f, title->PlayAnim());
+    if (DOScaleAnim* text = TextAnim.get()) DisableSq.Insert(0.f, text->PlayAnim());
     engine::Ref<UIGradeCards> self(this);
     DisableSq.OnComplete([self] {
         if (UIGradeCards* panel = self.get()) panel->Closed();

@@ -25,7 +25,7 @@ public:
 
     // At game start: registers itself, takes the per-pick boosts and collects the active cards.
     void Init();
-    // Closes the panel: the picked card's tween, then the others', the title and the subtitle.
+    // Closes the panel: the picked card's tween with the title and the subtitle, the others' staggered.
     void DisableCardAnim(engine::Tween tween);
     void NewLevel();
 

@@ -21,11 +21,28 @@ void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
 
 void UIHpBar::UpdateAmount(float max, float current) {
     if (engine::Image* fill = filled.get()) fill->fillAmount = current / max;
+    ShowBar();
 }
 
-void UIHpBar::Hide() { SetShown(background, false); }
+void UIHpBar::Hide() {
+    shown_ = false;
+    SetShown(background, false);
+}
 
-void UIHpBar::Show() { SetShown(background, true); }
+void UIHpBar::Show() {
+    shown_ = true;
+    ShowBar();
+}
+
+bool UIHpBar::Hurt() const {
+    const engine::Image* fill = filled.get();
+    return fill && fill->fillAmount < 1.f;
+}
+
+void UIHpBar::ShowBar() {
+    const bool shown = shown_ && (!onlyWhenHurt || Hurt());
+    if (background && background->object().activeSelf() != shown) SetShown(background, shown);
+}
 
 void UIHpBar::ShowRespawnIcon(bool enabled) {
     respawnIcon = enabled;
@@ -52,6 +69,8 @@ void UIHpBar::ShowRespawnIcon(bool enabled) {
         })
         .OnComplete([icon] { SetShown(icon, false); });
 }
+
+void UIHpBar::Start() { ShowBar(); }  // a bar built full may start out of sight
 
 void UIHpBar::LateUpdate() {
     const Level* level = Level::Instance();
@@ -87,4 +106,5 @@ ENGINE_COMPONENT(UIHpBar, engine::Component) {
     t.Field("anim", &UIHpBar::anim);
     t.Field("animLev", &UIHpBar::animLev);
     t.Field("canvas", &UIHpBar::canvas);
+    t.Field("onlyWhenHurt", &UIHpBar::onlyWhenHurt);
 }

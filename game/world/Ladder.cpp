@@ -15,6 +15,7 @@ ENGINE_COMPONENT(Ladder, engine::Component) {
     t.Field("_topBorder", &Ladder::_topBorder);
     t.Field("_bottomBorder", &Ladder::_bottomBorder);
     t.Field("topCollider", &Ladder::topCollider);
+    t.Field("climbOffset", &Ladder::climbOffset);
 }
 
 void Ladder::Init() { Init(GameCore::LadderSettings()); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -20,6 +22,9 @@ public:
     engine::Ref<LadderTopBorder> _topBorder;
     engine::Ref<LadderBottomBorder> _bottomBorder;
     engine::Ref<engine::Collider> topCollider;
+    // Where a climber's body is drawn, from where it climbs (LadderBodyOffset): in front of the
+    // floor slab above, through which it would otherwise push its head.
+    glm::vec3 climbOffset{0.f};
 
     // With the game's ladder settings.
     void Init();

@@ -80,9 +80,13 @@ void PipeAnimation::StartAnimation(Pipe::PipeAnimationType pipeAnimationType, Ch
     });
     ride.Append(DOAnimationsHandler::DOSpawnScale(rider, glm::vec3(0.f), fullScale, phase, engine::Ease::Linear));
     ride.Join(engine::Tweens::To(move, exitStart, exitPoint, phase));
-    ride.OnComplete([character, isZombie] {
+    const engine::Ref<PipeTrigger> exitEnd(&endPosition);
+    ride.OnComplete([character, isZombie, exitEnd] {
         if (!character) return;
-        if (auto* p = dynamic_cast<Player*>(character.get())) p->IsOnPipe(false);
+        if (auto* p = dynamic_cast<Player*>(character.get())) {
+            p->IsOnPipe(false);
+            if (exitEnd) exitEnd->LetOut(*p);
+        }
         character->SetAnimStateEnabled(false);
         character->SetCharacterEnabled(true);
         if (isZombie)

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "../scene/SceneTestUtil.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace {
@@ -119,6 +127,56 @@ TEST_F(CameraRigTest, BrainFollowsInTheFrameAfterTheUpdates) {
     player.SetPosition({7.f, 0.f, 0.f});
     Frames(1);
     EXPECT_EQ(cameraObject.position(), glm::vec3(7.f, 0.f, -5.f));
+}
+
+TEST_F(CameraRigTest, NarrowScreensPullTheViewBackToKeepTheMinimumHalfWidth) {
+    auto& player = scene.CreateObject("Player");
+    auto& v = Virtual({0.f, 0.f, 0.f});
+    v.follow.Reset(&player);
+    v.followOffset = {0.f, 2.f, -10.f};
+    v.minHalfWidth = 6.f;
+    const float tanHalf = std::tan(glm::radians(30.f));
+    // Portrait phones from the narrowest to the widest, and a square screen that needs no help.
+    for (auto [w, h] : {std::pair{390, 844}, {360, 640}, {540, 960}, {1000, 1000}}) {
+        engine::Screen::Set(w, h);
+        brain.Advance(0.f);
+        const float aspect = static_cast<float>(w) / h;
+        const float halfWidth = -cameraObject.position().z * tanHalf * aspect;
+        EXPECT_GE(halfWidth, 6.f - 1e-3f) << w << "x" << h;
+        EXPECT_GE(-cameraObject.position().z, 10.f) << "never nearer than authored";
+        // Lengthened along the offset: the followed point keeps its place in the picture.
+        EXPECT_NEAR(cameraObject.position().y / cameraObject.position().z, -0.2f, 1e-5f);
+        EXPECT_TRUE(camera.InView(player.position()));
+        EXPECT_TRUE(camera.InView(player.position() + glm::vec3(5.9f, 0.f, 0.f)));
+    }
+    engine::Screen::Set(0, 0);
+}
+
+TEST_F(CameraRigTest, AShakeMovesOnlyTheDrawnViewOnUnscaledTimeAndFadesOut) {
+    Virtual({0.f, 0.f, -10.f});
+    engine::Screen::Set(540, 960);
+    brain.Advance(0.f);
+    const glm::vec3 edge{10.f * std::tan(glm::radians(30.f)) * 0.5625f - 0.01f, 0.f, 0.f};
+    ASSERT_TRUE(camera.InView(edge));
+    brain.Shake(0.3f, 0.25f);
+    std::vector<glm::vec3> path;
+    for (int frame = 0; frame < 20; ++frame) {
+        brain.Advance(0.f, 1.f / 60.f);  // a paused game: no scaled time, the shake still plays
+        path.push_back(camera.viewOffset);
+        EXPECT_EQ(cameraObject.position(), glm::vec3(0.f, 0.f, -10.f)) << "the pose the game reads";
+        EXPECT_TRUE(camera.InView(edge)) << "what is in view never depends on the shake";
+        EXPECT_LE(glm::length(camera.viewOffset), 0.3f * 1.5f);
+    }
+    EXPECT_GT(glm::length(path[1]), 0.05f);
+    EXPECT_EQ(camera.viewOffset, glm::vec3(0.f)) << "over after 0.25 s";
+    EXPECT_FALSE(brain.isShaking());
+
+    brain.Shake(0.3f, 0.25f);
+    for (const glm::vec3& expected : path) {
+        brain.Advance(0.f, 1.f / 60.f);
+        EXPECT_EQ(camera.viewOffset, expected) << "the same jolt every time";
+    }
+    engine::Screen::Set(0, 0);
 }
 
 }  // namespace

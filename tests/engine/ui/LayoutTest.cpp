@@ -89,15 +89,21 @@ TEST(UiLayout, RotationTurnsAboutThePivot) {
     EXPECT_FALSE(bar.ContainsScreenPoint({590, 500}));
 }
 
-TEST(UiLayout, WorldCanvasFollowsItsProjectedPoint) {
-    UiFixture ui;
+// A world canvas of the given size seen by a camera at the origin on a 1080 x 1920 screen.
+engine::Canvas& WorldCanvas(UiFixture& ui, const char* name, glm::vec2 size) {
     ui.scene.CreateObject("Camera").AddComponent<engine::Camera>();
     engine::Screen::Set(1080, 1920);
-    engine::SceneObject& bar = ui.scene.CreateObject("HpBar");
-    auto& canvas = bar.AddComponent<engine::Canvas>();
+    auto& canvas = ui.scene.CreateObject(name).AddComponent<engine::Canvas>();
     canvas.renderMode = engine::RenderMode::WorldSpace;
+    canvas.object().GetComponent<engine::RectTransform>()->sizeDelta = size;
+    return canvas;
+}
+
+TEST(UiLayout, WorldCanvasFollowsItsProjectedPoint) {
+    UiFixture ui;
+    engine::Canvas& canvas = WorldCanvas(ui, "HpBar", {100, 20});
+    engine::SceneObject& bar = canvas.object();
     auto& rt = *bar.GetComponent<engine::RectTransform>();
-    rt.sizeDelta = {100, 20};
 
     bar.SetPosition({0, 0, 10});  // straight ahead: the screen centre
     ExpectRectNear(rt.screenRect(), {490, 950, 590, 970}, 0.05f);
@@ -110,6 +116,25 @@ TEST(UiLayout, WorldCanvasFollowsItsProjectedPoint) {
     bar.SetPosition({0, 0, -5});  // behind the camera: not shown
     engine::UiSystem::UpdateLayout();
     EXPECT_FALSE(canvas.visible());
+}
+
+TEST(UiLayout, AWorldLabelKeptOnScreenSlidesInsideTheEdgeButNotAfterItsPointLeaves) {
+    UiFixture ui;
+    engine::Canvas& canvas = WorldCanvas(ui, "Label", {300, 100});
+    engine::SceneObject& label = canvas.object();
+    auto& rt = *label.GetComponent<engine::RectTransform>();
+    // 10 units ahead the picture is 2 x 3.25 units wide: x = -3.1 projects 24 pixels in.
+    label.SetPosition({-3.1f, 0, 10});
+    const float cut = rt.screenRect().xMin;
+    EXPECT_LT(cut, 0.f) << "drawn where it projects, half off the screen";
+    canvas.keepOnScreen = true;
+    engine::UiSystem::UpdateLayout();
+    EXPECT_NEAR(rt.screenRect().xMin, 0.f, 0.05f);
+    EXPECT_NEAR(rt.screenRect().width(), 300.f, 0.05f);
+    label.SetPosition({3.1f, 0, 10});
+    EXPECT_NEAR(rt.screenRect().xMax, 1080.f, 0.05f);
+    label.SetPosition({-4.f, 0, 10});  // its point is off screen: no sliding along the edge
+    EXPECT_LT(rt.screenRect().xMin, -200.f);
 }
 
 }  // namespace

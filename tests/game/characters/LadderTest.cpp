@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CharacterScene.h"
+#include "world/LadderBodyOffset.h"
 
 namespace {
 
@@ -109,6 +110,28 @@ TEST(CharacterLadder, DeathDuringTheMoveStaysDeadWithTheRagdollLive) {
     s.FinishMove();
     EXPECT_TRUE(s.player.IsDead());
     EXPECT_FALSE(s.player.RagdollController->colliders.front()->RB->isKinematic);
+}
+
+TEST(CharacterLadder, AClimbersBodyIsDrawnInFrontOfTheSlabAboveUntilItLeavesOrDies) {
+    LadderScene s(glm::vec3(2.f, 0.f, 0.f));
+    s.ladder.climbOffset = {0.f, 0.f, -2.6f};
+    engine::SceneObject& body = s.player.meshHandler->object();
+    body.AddComponent<LadderBodyOffset>().character.Reset(&s.player);
+    s.Frames(1);
+    EXPECT_EQ(body.localPosition(), glm::vec3(0.f));
+    s.player.LadderEnter();
+    s.FinishMove();
+    EXPECT_EQ(body.localPosition(), glm::vec3(0.f, 0.f, -2.6f));
+    EXPECT_FLOAT_EQ(s.player.object().position().z, 0.f) << "only the drawing moves";
+    s.player.LadderExit();
+    s.FinishMove();
+    EXPECT_EQ(body.localPosition(), glm::vec3(0.f));
+
+    s.player.LadderEnter();
+    s.FinishMove();
+    s.player.HP(0.f);
+    s.Frames(1);
+    EXPECT_EQ(body.localPosition(), glm::vec3(0.f)) << "the body falls where its owner stood";
 }
 
 TEST(CharacterDepth, APushOffTheDepthIsUndoneNextFrame) {

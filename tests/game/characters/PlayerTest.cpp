@@ -94,6 +94,19 @@ TEST(TargetArrow, PinsToTheEdgeTowardsAnOffScreenEnemy) {
     EXPECT_NEAR(std::abs(glm::dot(s.graphic->object().rotation(), wanted)), 1.f, 1e-4f);
 }
 
+TEST(TargetArrow, SitsAtTheTargetsChestHeightClearOfTheFloorLineAboveIt) {
+    ArrowScene s;
+    Enemy& enemy = s.AddEnemy(glm::vec3(-6.f, 4.f, 0.f));  // just off the left edge, a floor up
+    s.Start();
+    s.Frames(1);
+    ASSERT_TRUE(s.Shown());
+    const engine::Camera& camera = *engine::Camera::main();
+    const float chest = camera.WorldToScreenPoint(enemy.ChestPosition()).y;
+    const float feet = camera.WorldToScreenPoint(enemy.object().position()).y;
+    EXPECT_NEAR(s.ArrowAt().y, chest, 1e-3f);
+    EXPECT_GT(chest - feet, 100.f) << "well clear of the floor line the feet stand on";
+}
+
 TEST(TargetArrow, HidesWhenTheEnemyIsOnScreenOrDead) {
     ArrowScene s;
     Enemy& enemy = s.AddEnemy(glm::vec3(-100.f, 0.f, 0.f));

@@ -19,7 +19,9 @@ struct BulletTest : ::testing::Test, HordeScene {
         Enemy& enemy = AddEnemy({x, 0.f, 0.f});
         return enemy;
     }
+    // Stands still with its aim already taken: fires only when the test calls its fire frame.
     void Hold(Enemy& enemy) {
+        enemy.aimTime = Enemy::kAimTime;
         enemy.EnemyController()->SetEnabled(false);
         enemy.AnimationController->SetAnimatorEnabled(false);
         enemy.object().Find("Sight")->SetActive(false);
@@ -92,6 +94,7 @@ TEST_F(BulletTest, EndsAfterThreeSecondsAndNothingIsFiredWithoutATarget) {
     EXPECT_EQ(FindBullet(), nullptr);
 
     enemy.SetTarget(&player);
+    enemy.aimTime = Enemy::kAimTime;  // losing its target above ended the earlier aim
     player.object().SetPosition({0.f, 0.f, 400.f});  // far off in depth: nothing in the way
     FireFrame(enemy).Attack();
     engine::Ref<Bullet> bullet(FindBullet());

@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "enemies/EnemyWayPointHandler.h"
 #include "horde/ZombieSpawnAnimation.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -60,6 +62,8 @@ TEST_F(EnemyTest, ThePlayerInSightIsShotAtAndLeavingResumesThePatrol) {
     Frames(3);
     EXPECT_EQ(enemy.State(), EnemyState::SeeEnemy);
     EXPECT_EQ(enemy.Target(), &player);
+    EXPECT_FALSE(AnimatorBool(enemy, "Shooting")) << "it aims first";
+    Play(Enemy::kAimTime);
     EXPECT_TRUE(AnimatorBool(enemy, "Shooting"));
     const float stoodAt = X(enemy);
     Frames(5);
@@ -70,6 +74,48 @@ TEST_F(EnemyTest, ThePlayerInSightIsShotAtAndLeavingResumesThePatrol) {
     EXPECT_EQ(enemy.State(), EnemyState::Walking);
     EXPECT_FALSE(AnimatorBool(enemy, "Shooting"));
     EXPECT_NE(X(enemy), stoodAt);
+}
+
+TEST_F(EnemyTest, AGuardShowsItsAlertAndAimsInViewBeforeItsFirstShot) {
+    engine::Screen::Set(540, 960);
+    AddFloor(0.f);
+    Player& player = AddPlayer({-30.f, 0.f, 0.f});
+    Enemy& enemy = AddEnemy({0.f, 0.f, 0.f});
+    // The player's camera, looking along +z from 15 units in front of the floor (about 4.9 units
+    // either side), first centred far to the left of the guard.
+    engine::SceneObject& eye = scene.CreateObject("Camera", &root);
+    eye.SetPosition({-20.f, 1.f, -15.f});
+    eye.AddComponent<engine::Camera>();
+    Start();
+    player.HPController->AddHP(1000.f);
+    const float full = player.HP();
+    ASSERT_NE(enemy.alertMark, nullptr);
+    EXPECT_FALSE(enemy.alertMark->activeSelf());
+
+    player.object().SetPosition({-4.f, 0.f, 0.f});  // in its sight, but the guard is off screen
+    Play(2.f);
+    EXPECT_EQ(enemy.State(), EnemyState::SeeEnemy);
+    EXPECT_TRUE(enemy.alertMark->activeSelf());
+    EXPECT_FALSE(AnimatorBool(enemy, "Shooting"));
+    EXPECT_FLOAT_EQ(player.HP(), full) << "no shot from out of view";
+
+    eye.SetPosition({-2.f, 1.f, -15.f});  // the guard comes into the picture
+    Play(Enemy::kAimTime - 0.05f);
+    EXPECT_FLOAT_EQ(player.HP(), full) << "it aims for at least half a second first";
+    Play(1.5f);
+    EXPECT_LT(player.HP(), full);
+
+    player.object().SetPosition({-30.f, 0.f, 0.f});
+    Frames(3);
+    EXPECT_FALSE(enemy.alertMark->activeSelf());
+
+    player.object().SetPosition({-4.f, 0.f, 0.f});
+    Frames(3);
+    ASSERT_TRUE(enemy.alertMark->activeSelf());
+    level.SetLose();
+    Frames(1);
+    EXPECT_FALSE(enemy.alertMark->activeSelf()) << "no warning left over the lose screen";
+    engine::Screen::Set(0, 0);
 }
 
 TEST_F(EnemyTest, AHitTurnsTheGunOnThePlayerUnlessThePlayerIsOnAnotherFloor) {

@@ -179,6 +179,21 @@ TEST_F(CardsTest, APickAddsItsBoostOnceClosesThePanelAndResumes) {
     EXPECT_FALSE(level->Pause());
 }
 
+TEST_F(CardsTest, TheHeadingLeavesWithThePickedCardAndNothingOutlastsTheCards) {
+    Pick("Card_PlayerSpeed");
+    engine::SceneObject& subtitle = Find("GradeCards/Subtitle");
+    ASSERT_EQ(TextOf("GradeCards/Subtitle"), "Pick one upgrade");
+    const engine::SceneObject& picked = Find("GradeCards/Cards/Card_PlayerSpeed");
+    // Until the picked card has shrunk away, the subtitle shrinks no slower than it.
+    for (int i = 0; i < 60 && cards->object().activeSelf(); ++i) {
+        Frames(1);
+        if (picked.localScale().x < 0.01f) break;
+    }
+    EXPECT_LT(subtitle.localScale().x, 0.05f) << "the subtitle is still up after the cards went";
+    WaitClosed();
+    EXPECT_FALSE(subtitle.activeInHierarchy());
+}
+
 TEST_F(CardsTest, CardLevelsCountPicksWithinOneLevel) {
     Pick("Card_ZombieDamage");
     WaitClosed();

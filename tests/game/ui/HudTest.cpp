@@ -77,6 +77,24 @@ TEST_F(HpBarTest, FillHideShowAndACanvasOnlyWhileALevelRuns) {
     EXPECT_FALSE(canvas->enabled());
 }
 
+// The horde's bars: a bunch of full bars would read as one long bar over the heads.
+TEST_F(HpBarTest, ABarShownOnlyWhenHurtAppearsWithDamageAndGoesWithDeathOrHealing) {
+    bar->onlyWhenHurt = true;
+    const engine::SceneObject& back = *root->Find("Back");
+    Frames(1);
+    EXPECT_FALSE(back.activeSelf()) << "built full";
+    bar->UpdateAmount(30.f, 20.f);
+    EXPECT_TRUE(back.activeSelf());
+    bar->UpdateAmount(30.f, 30.f);
+    EXPECT_FALSE(back.activeSelf()) << "healed";
+    bar->UpdateAmount(30.f, 0.f);
+    bar->Hide();
+    bar->UpdateAmount(30.f, 0.f);
+    EXPECT_FALSE(back.activeSelf()) << "dead stays hidden";
+    bar->Show();
+    EXPECT_TRUE(back.activeSelf()) << "shown again while still hurt";
+}
+
 TEST_F(HpBarTest, TheBarLiesParallelToTheScreenWhateverItsCharacterDoes) {
     engine::SceneObject& handlerObject = scene.CreateObject("CameraHandler");
     auto& handler = handlerObject.AddComponent<PlayerCameraHanlder>();
