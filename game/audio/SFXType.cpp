@@ -8,7 +8,8 @@
 namespace {
 constexpr std::array<const char*, size_t(SFXType::Count)> kNames = {
     "Spawn_1", "Spawn_2", "Spawn_3", "Hit", "Shot", "Death", "Rise", "Coin",
-    "Upgrade", "CardPick", "Win", "Lose", "Click", "WallBreak"};
+    "Upgrade", "CardPick", "Win", "Lose", "Click", "WallBreak", "CardsOpen", "Climb", "PipeEnter",
+    "Purchase", "Refused"};
 }
 
 const char* SFXTypeName(SFXType type) {
@@ -25,4 +26,4 @@ bool ParseSFXType(std::string_view name, SFXType& out) {
 }
 
 ENGINE_ENUM(SFXType, "Spawn_1", "Spawn_2", "Spawn_3", "Hit", "Shot", "Death", "Rise", "Coin", "Upgrade", "CardPick",
-            "Win", "Lose", "Click", "WallBreak");
+            "Win", "Lose", "Click", "WallBreak", "CardsOpen", "Climb", "PipeEnter", "Purchase", "Refused");

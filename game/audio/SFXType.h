@@ -17,6 +17,11 @@ enum class SFXType {
     Lose,
     Click,
     WallBreak,
+    CardsOpen,
+    Climb,
+    PipeEnter,
+    Purchase,
+    Refused,
     Count
 };
 

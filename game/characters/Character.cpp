@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 #include "upgrades/Grade.h"
+#include "ui/UIDamageNumbers.h"
 #include "ui/UIHpBar.h"
 #include "upgrades/GradeHandler.h"
 #include "world/Floor.h"
@@ -53,7 +54,10 @@ float Character::HP() { return HPController ? HPController->GetHP() : 0.f; }
 
 void Character::HP(float value) {
     if (!HPController) return;  // no health record before InitHP
-    if (value < HP()) OnTakeDamage();
+    if (value < HP()) {
+        UIDamageNumbers::Show(*this, HP() - value);
+        OnTakeDamage();
+    }
     HPController->SetHP(value);
     if (HPController->GetHP() == 0.f) SetDead();
 }

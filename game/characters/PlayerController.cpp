@@ -1,5 +1,6 @@
 #include "characters/PlayerController.h"
 
+#include "audio/GameAudio.h"
 #include "characters/AnimationController.h"
 #include "characters/Character.h"
 #include "characters/PlayerJoystickHandler.h"
@@ -34,6 +35,7 @@ void PlayerController::OnFloorMove() {
         character->Ladder->IsEnteringAxis(stick->Vertical(), object())) {
         if (GameUI* ui = GameUI::Instance(); ui && ui->GradeScreen) ui->GradeScreen->object().SetActive(false);
         character->LadderEnter();
+        GameAudio::Play(SFXType::Climb, object().position());
     }
 }
 

@@ -32,6 +32,5 @@ ENGINE_ABSTRACT_COMPONENT(UIButtonScreen, UIScreen) {
 }
 ENGINE_METHOD(UIButtonScreen, Pressed);
 ENGINE_COMPONENT(UIStartScreen, UIButtonScreen) {}
-ENGINE_COMPONENT(UIWinScreen, UIButtonScreen) {}
 ENGINE_COMPONENT(UILoseScreen, UIButtonScreen) {}
 ENGINE_COMPONENT(UIGameScreen, UIScreen) {}

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "audio/GameAudio.h"
 #include "engine/assets/Reflect.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
@@ -45,6 +48,15 @@ void UIGradeButton::UpgradeAnim() {
     if (::DOScaleAnim* scale = DOScaleAnim.get()) scale->PlayAnim();
 }
 
+void UIGradeButton::OnPress() {
+    engine::Button* b = button.get();
+    if (!b || b->interactable) return;
+    GameAudio::PlayFlat(SFXType::Refused);
+    engine::SceneObject& shaken = b->object();
+    engine::Tweens::Kill(shaken.handle(), true);  // a shake in progress settles first
+    engine::DOPunchPosition(shaken, {24.f, 0.f, 0.f}, 0.3f, 8, 1.f);
+}
+
 ENGINE_COMPONENT(UIGradeButton, engine::Component) {
     t.Field("cost", &UIGradeButton::cost);
     t.Field("level", &UIGradeButton::level);
@@ -55,3 +67,4 @@ ENGINE_COMPONENT(UIGradeButton, engine::Component) {
     t.Field("outline_defaultColor", &UIGradeButton::outline_defaultColor);
     t.Field("DOClickHandlerAnimation", &UIGradeButton::DOClickHandlerAnimation);
 }
+ENGINE_METHOD(UIGradeButton, OnPress);

@@ -37,6 +37,9 @@ public:
     // The cost rounded to the nearest integer, halves to the even neighbour.
     void UpdateCost(float cost);
     void UpgradeAnim();
+    // Every press, through the button's pointer-down trigger: one on a button the player cannot
+    // afford is refused with a buzz and a shake.
+    void OnPress();
 
 private:
     void CollectEffects();

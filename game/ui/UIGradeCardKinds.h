@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ui/UICardInformationContainer.h"
 #include "game/ui/UIInGameGrades.h"
 
 // A card that carries one stat of OnLevelGrades; kinds with an immediate effect add it.
@@ -8,6 +9,8 @@ public:
     void InitStats(const ::OnLevelGrades& container) override {
         UIInGameGrades::InitStats(container);
         valueContainer.*Stat = container.*Stat;
+        if (::UICardInformationContainer* info = UICardInformationContainer.get())
+            info->ShowValue(static_cast<float>(valueContainer.*Stat));
     }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/GameAudio.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -52,6 +53,7 @@ void UIGradeCards::OnEnable() {
     for (const auto& card : Cards)
         if (card) card->object().SetActive(false);
     DrawCards();
+    GameAudio::PlayFlat(SFXType::CardsOpen);
     for (const auto& anim : {TitleAnim, TextAnim})
         if (anim) anim->object().SetLocalScale(glm::vec3(1.f));
     if (Level* level = Level::Instance()) level->SetPause(true);

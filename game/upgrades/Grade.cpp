@@ -62,6 +62,7 @@ void Grade::Upgrade() {
     // The price is charged rounded, halves to the even neighbour (the default rounding mode).
     gradeHandler_.SetMoney(SaturatingMath::Subtract(gradeHandler_.Money(), SaturatingMath::ToInt(std::nearbyint(cost_))));
     SetCost(cost_ + costDelta_);
+    GameAudio::PlayFlat(SFXType::Purchase);
     GameAudio::PlayFlat(SFXType::Upgrade);
     OnClickUpdate();
 }

@@ -14,6 +14,7 @@
 #include "ui/UILoseScreen.h"
 #include "ui/UIWinScreen.h"
 #include "ui/UIGradeCards.h"
+#include "ui/UICoinFlight.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/UpgradeDataSO.h"
 #include "characters/Player.h"
@@ -182,7 +183,9 @@ void Level::EnemyDeath(Enemy& enemy) {
         const float income = grades->InCome() ? grades->InCome()->GetValue() : 0.f;
         const int pay = SaturatingMath::Add(GameCore::UpgradeData().MoneyPerUnit, SaturatingMath::ToInt(std::trunc(income)));
         grades->SetMoney(SaturatingMath::Add(grades->Money(), pay));
+        moneyEarned_ = SaturatingMath::Add(moneyEarned_, pay);
         GameAudio::Play(SFXType::Coin, GameEffect::CoinBurst, enemy.ChestPosition() + glm::vec3(0.f, 1.f, 0.f));
+        UICoinFlight::Launch(enemy.ChestPosition());
     }
     if (XPHandler* xp = XPHandler::Instance()) xp->EnemyDeath(enemy.XPPerUnit);
     if (AliveEnemies() == 0) LevelWin();

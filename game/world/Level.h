@@ -78,12 +78,15 @@ public:
     void NumerateFloors();
     // Enemies of the level that are not dead.
     int AliveEnemies() const;
+    // The money the level's kills have paid so far.
+    int MoneyEarned() const { return moneyEarned_; }
 
 private:
     static float DistanceSquared(const engine::Component& a, const engine::Component& b);
 
     bool levelStarted_ = false;
     bool pause = false;
+    int moneyEarned_ = 0;
 };
 
 template <class T>

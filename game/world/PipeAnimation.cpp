@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "audio/GameAudio.h"
 #include "characters/Player.h"
 #include "engine/assets/Reflect.h"
 #include "engine/render/Material.h"
@@ -58,6 +59,7 @@ void PipeAnimation::StartAnimation(Pipe::PipeAnimationType pipeAnimationType, Ch
     // Entry starts now: the horde learns where the player went in.
     if (player) {
         if (ZombieHandler* horde = ZombieHandler::Instance()) horde->PlayerGoToPipe(startPosition);
+        GameAudio::Play(SFXType::PipeEnter, rider.position());
         player->IsOnPipe(true);
     }
     target.SetAnimStateEnabled(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../audio/SoundProbe.h"
 #include "CharacterScene.h"
 
 namespace {
@@ -66,6 +67,17 @@ TEST(PlayerSteering, OnlyAPushOntoTheLadderEntersIt) {
         s.Push(0.f, c.push);
         EXPECT_EQ(s.player.IsOnLadder(), c.enters);
     }
+}
+
+TEST(PlayerSteering, SteppingOntoTheLadderSoundsTheClimb) {
+    Steering s;
+    SoundProbe sounds;
+    s.player.LadderTriggerEnter(&s.ladder);
+    s.Push(0.f, 0.1f);  // too small a push: still on the floor, silent
+    EXPECT_EQ(sounds.Sounding(SFXType::Climb), 0u);
+    s.Push(0.f, 0.5f, 3);
+    EXPECT_TRUE(s.player.IsOnLadder());
+    EXPECT_EQ(sounds.Sounding(SFXType::Climb), 1u);  // once, not every frame on the rungs
 }
 
 TEST(PlayerSteering, ClimbingPastTheTopLimitStepsOffAtTheTop) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "../audio/SoundProbe.h"
 #include "GameUiFixture.h"
 #include "engine/services/HapticsService.h"
 #include "engine/ui/Outline.h"
@@ -42,6 +43,48 @@ TEST_F(GradeUiTest, ButtonsShowTheirTrackAndGreyOutWhileUnaffordable) {
     EXPECT_TRUE(Find("GradeScreen/Grade_Damage/ClickBurst").activeSelf());
     for (const char* name : {"Grade_ZombieCount", "Grade_Damage", "Grade_InCome"})
         EXPECT_FALSE(Get<UIGradeButton>(std::string("GradeScreen/") + name).Button()->interactable) << name;
+}
+
+TEST_F(GradeUiTest, APurchaseRingsUpAndAPressOnAnUnaffordableButtonIsRefused) {
+    StartGame(R"("money":50,"gradesLevel":[4,1,1])");  // horde costs 80, health 50
+    SoundProbe sounds;
+    RunLevel();
+    gameUI->SetGradeScreenEnabled(true);
+    Frames(1);
+    auto tap = [this](const std::string& path) {
+        const glm::vec2 at = engine::UiSystem::ScreenCenterOf(Find(path));
+        Pointer(true, at);
+        Pointer(false, at);
+    };
+    const glm::vec3 rest = Find("GradeScreen/Grade_ZombieCount").localPosition();
+    tap("GradeScreen/Grade_ZombieCount");
+    EXPECT_EQ(sounds.Sounding(SFXType::Refused), 1u);
+    EXPECT_EQ(grades->Money(), 50);
+    Frames(6);
+    EXPECT_NE(Find("GradeScreen/Grade_ZombieCount").localPosition().x, rest.x);  // it shakes
+    Seconds(0.5f);
+    EXPECT_EQ(Find("GradeScreen/Grade_ZombieCount").localPosition(), rest);  // and settles back
+
+    tap("GradeScreen/Grade_Damage");
+    EXPECT_EQ(grades->Money(), 0);
+    EXPECT_EQ(sounds.Sounding(SFXType::Purchase), 1u);
+    EXPECT_EQ(sounds.Sounding(SFXType::Upgrade), 1u);
+    EXPECT_EQ(sounds.Sounding(SFXType::Refused), 0u);  // the first buzz is over; an affordable press adds none
+}
+
+TEST_F(GradeUiTest, EveryCardShowsWhatOnePickAddsFromTheUpgradeData) {
+    OnLevelGrades& delta = upgrades.GradesValuesDelta;
+    delta = {.PlayerAttack = 7, .ZombieAttack = 2.5f, .PlayerHealth = 40, .ZombieHealth = 12, .PlayerSpeed = 0.5f,
+             .ZombieSpeed = 1.25f, .MaxZombieCount = 3, .BigZombieChanse = 0.15f};
+    StartGame();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Card_BigZombieChange", "+15% big zombies"}, {"Card_MaxZombieCount", "+3 horde"},
+        {"Card_PlayerDamage", "+7 damage"},           {"Card_PlayerHealth", "+40 health"},
+        {"Card_PlayerSpeed", "+0.5 speed"},           {"Card_ZombieDamage", "+2.5 zombie damage"},
+        {"Card_ZombieHealth", "+12 zombie health"},   {"Card_ZombieSpeed", "+1.25 zombie speed"},
+    };
+    for (const auto& [card, shown] : cases)
+        EXPECT_EQ(TextOf(std::string("GradeCards/Cards/") + card + "/Face/Value"), shown) << card;
 }
 
 TEST_F(GradeUiTest, CostsAreRoundedHalfToEven) {
@@ -112,6 +155,14 @@ TEST_F(CardsTest, EveryOpeningShowsThreeDistinctCardsAndPausesTheLevel) {
         EXPECT_TRUE(level->Pause());
         cards->object().SetActive(false);
     }
+}
+
+TEST_F(CardsTest, OpeningThePanelSoundsOnce) {
+    SoundProbe sounds;
+    Open();
+    EXPECT_EQ(sounds.Sounding(SFXType::CardsOpen), 1u);
+    Click("GradeCards/Cards/" + std::string(Shown().front()->object().name()));
+    EXPECT_EQ(sounds.Sounding(SFXType::CardsOpen), 1u);  // a pick is not an opening
 }
 
 TEST_F(CardsTest, APickAddsItsBoostOnceClosesThePanelAndResumes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../audio/SoundProbe.h"
 #include "WorldTestUtil.h"
 #include "characters/Player.h"
 #include "engine/core/Log.h"
@@ -129,6 +130,19 @@ TEST_F(PipeTest, APlayerRideIsSlowerAndLeadsTheHordeThroughTheEntry) {
     EXPECT_NEAR(o.position().y, 0.f, 1e-3f);
     // A downward ride runs the flow from the top border to the bottom one.
     EXPECT_GT(panner[35], panner[60]);
+}
+
+TEST_F(PipeTest, ThePlayerGoingInSoundsTheHordeFollowingDoesNot) {
+    SoundProbe sounds;
+    TestCharacter& zombieSized = build.AddCharacter({0.6f, 0.f, 0.f});
+    pipe->downTrigger->OnCharacterEnter(&zombieSized);
+    EXPECT_EQ(sounds.Sounding(SFXType::PipeEnter), 0u);
+    engine::SceneObject& o = scene.CreateObject("Player", &build.root);
+    o.SetPosition({0.f, 4.f, 0.f});
+    Player& player = o.AddComponent<Player>();
+    player.SetEnabled(false);
+    pipe->upTrigger->OnCharacterEnter(&player);
+    EXPECT_EQ(sounds.Sounding(SFXType::PipeEnter), 1u);
 }
 
 TEST(PipeWind, TheWindFollowsThePlayersDistanceToItsReferencePoint) {
