@@ -129,7 +129,10 @@ TEST_F(FeedbackTest, AKillLaunchesACoinAndTheWinScreenShowsWhatTheLevelPaid) {
     EXPECT_GE(paid, 25);  // the base pay and the income track's
     EXPECT_EQ(level->MoneyEarned(), paid);
     ASSERT_TRUE(Find("WinScreen").activeSelf());
-    EXPECT_EQ(TextOf("WinScreen/Earned/Amount"), "+" + std::to_string(paid));
+    const std::string amount = TextOf("WinScreen/Earned/Amount");
+    ASSERT_FALSE(amount.empty());  // compared in two parts: g++ 12 warns falsely on "+" + string
+    EXPECT_EQ(amount.front(), '+');
+    EXPECT_EQ(amount.substr(1), std::to_string(paid));
     auto& win = Get<UIWinScreen>("WinScreen");
     for (const char* star : {"WinScreen/Star1", "WinScreen/Star2", "WinScreen/Star3"})
         EXPECT_EQ(Get<engine::Image>(star).color, win.starColor) << star;  // no player hurt: full marks
