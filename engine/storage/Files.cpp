@@ -1,11 +1,15 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <system_error>
 
 #include "engine/storage/Storage.h"
@@ -60,6 +64,27 @@ int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& te
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// A write killed before its rename leaves its temporary file behind. The first save of a file in
+// this process removes those of processes that are gone; a live writer's, and anything that is
+// not a plain file, are left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+    static std::vector<std::filesystem::path> swept;
+    if (std::find(swept.begin(), swept.end(), file) != swept.end()) return;
+    swept.push_back(file);
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        std::error_code statError;
+        if (pid <= 0 || pid == ::getpid() || !it->is_regular_file(statError) || it->is_symlink(statError)) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) std::filesystem::remove(it->path(), statError);
+    }
 }
 
 }  // namespace
@@ -141,6 +166,7 @@ FileResult Files::WriteAllText(const std::filesystem::path& path, std::string_vi
         return failed;
     }
     SyncFolder(path.parent_path());
+    RemoveStaleTemporaries(path);
     NotifyWritten(path);
     return {};
 }

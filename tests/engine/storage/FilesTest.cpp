@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,6 +60,20 @@ TEST_F(StorageTest, NeitherALinkNorAnOldFileAtATemporaryNameStandsInTheWay) {
     EXPECT_FALSE(engine::Files::WriteNewFile(dir / "saves" / "linked.json.tmp", "through the link"));
     EXPECT_EQ(engine::Files::ReadAllText(dir / "saves" / "new.txt"), "first");
     EXPECT_EQ(engine::Files::ReadAllText(outside), "not ours");
+}
+
+TEST_F(StorageTest, TheFirstSaveRemovesTheTemporariesOfWritersThatAreGone) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path file = dir / "swept.json";
+    auto temporary = [&](pid_t pid) { return fs::path(file.string() + ".tmp-" + std::to_string(pid) + "-0"); };
+    std::ofstream(temporary(gone)) << "killed mid-write";
+    std::ofstream(temporary(::getppid())) << "a live writer's";
+    ASSERT_TRUE(engine::Files::WriteAllText(file, "saved"));
+    EXPECT_FALSE(fs::exists(temporary(gone)));
+    EXPECT_TRUE(fs::exists(temporary(::getppid())));
 }
 
 TEST_F(StorageTest, FailuresComeBackAsResultsNamingTheFile) {
