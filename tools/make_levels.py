@@ -23,7 +23,7 @@ START_CLEARANCE = 10.0
 # all stand out on every one of them.
 WALLS = {"concrete": "#8E8A82", "sand": "#B8A27A", "teal": "#6F8580", "brick": "#9C5B45", "cream": "#C9BB9B",
          "charcoal": "#4A4650", "clay": "#A86F52", "pale": "#A9A9A6", "ochre": "#A88B4A", "rose": "#A8787A",
-         "taupe": "#8A7A6A", "night": "#3E3A46", "plaster": "#BFB3A5", "khaki": "#9A9470", "rust": "#8A4B3A",
+         "taupe": "#8A7A6A", "night": "#3E3A46", "plaster": "#BFB3A5", "khaki": "#9A9470",
          "slate": "#5E6268", "stone": "#7C766C"}
 # Props: (template, whether it hangs on the back wall).
 PROPS = {"crate": False, "barrel": False, "lamp": False, "cone": False,
@@ -73,13 +73,17 @@ def name_children(objs):
 
 
 def start_horde(player_x, start_floor, zombies, scale):
-    # Behind the player, squeezed together to fit before the floor's end (characters pass through
-    # each other).
-    room = player_x - 1.2 - (-8.0 * scale + 0.8)
-    gap = min(0.8, room / max(zombies - 1, 1))
+    # A small horde behind the player; a big one spread from the floor's end to a little ahead of
+    # the player (still far from the first guard), so that it reads as a crowd.
+    first = -8.0 * scale + 0.8  # inside the floor's end cap
+    if zombies <= 6:
+        gap = min(0.8, (player_x - 1.2 - first) / max(zombies - 1, 1))
+        xs = [player_x - 1.2 - gap * i for i in range(zombies)]
+    else:
+        last = player_x + 5.0
+        xs = [last - (last - first) * i / (zombies - 1) for i in range(zombies)]
     return [{"template": C + "zombie.json", "name": f"Zombie{i + 1}",
-             "position": [round(player_x - 1.2 - gap * i, 2), FLOOR_HEIGHT * (start_floor - 1), 0]}
-            for i in range(zombies)]
+             "position": [round(x, 2), FLOOR_HEIGHT * (start_floor - 1), 0]} for i, x in enumerate(xs)]
 
 
 def check_start(name, player_x, start_floor, enemies):
@@ -110,6 +114,7 @@ def build(num, title, look, scale, floors, player_x, zombies, enemies, trader=No
     busy = {}
     for i, kids in enumerate(floors):
         busy.setdefault(i + 1, []).extend(k[1] for k in kids)
+        busy.setdefault(i + 2, []).extend(k[1] for k in kids if k[0] == "ladder")  # where it arrives
     for x, f, right in pipes:
         busy.setdefault(f, []).append(x)
         busy.setdefault(f + 1, []).append(x)
@@ -164,8 +169,9 @@ def squads(floor_number, x_from, x_to, step, size, reach=1.0, gap=1.2, brutes=0)
 
 
 def build_stress():
-    """1,000 zombies over four floors chasing the player, a handful of guards at the far end of
-    the top floor to walk to: the horde at scale, outside the level cycle (--level stress)."""
+    """1,000 zombies over the left of four floors chasing the player, a handful of guards at the
+    far end of the top floor to walk to: the horde at scale, outside the level cycle
+    (--level stress)."""
     scale, floors = 5.0, 4
     ladders = [[("ladder", 36)], [("ladder", -36)], [("ladder", 36)], []]
     fl = [floor(i + 1, scale, kids, "stone", ["window", "crate"], [k[1] for k in kids])
@@ -179,8 +185,8 @@ def build_stress():
     for i in range(1000):
         f, k = divmod(i, per_floor)
         children.append({"template": C + "zombie.json", "name": f"Zombie{i + 1}",
-                         "position": [round(-36 + 72 * (k + 0.5) / per_floor, 2), FLOOR_HEIGHT * f, 0]})
-    for i, x in enumerate((20, 26, 32)):
+                         "position": [round(-36 + 46 * (k + 0.5) / per_floor, 2), FLOOR_HEIGHT * f, 0]})
+    for i, x in enumerate((26, 31, 36)):  # clear of the zombies, who would otherwise end the level
         children.append({"template": C + "enemy.json", "name": f"Enemy{i + 1}", "position": [x, FLOOR_HEIGHT * 3, 0],
                          "overrides": {"WayPointLeft": {"position": [-1, 0, 0]},
                                        "WayPointRight": {"position": [1, 0, 0]}}})
@@ -249,7 +255,7 @@ LEVELS.append(build(13, "Two Brutes", ("#2B4C7E", "#F6D8AE", "#D8C3A0", "plaster
       [(-4, 3, 1), (-9, 1, 2), (-4, 1, 1), (6, 1, 2), (14, 1, 2), (16, 2, 2), (8, 2, 3, B), (0, 2, 2), (-8, 2, 3, B),
        (-15, 2, 2), (-10, 3, 3), (2, 3, 3), (12, 3, 3)],
       trader=(-15, 1)))
-LEVELS.append(build(14, "Downhill", ("#FFB36B", "#FFE8C8", "#F2CFA4", "rust", ["lamp", "vent"]), 3.0,
+LEVELS.append(build(14, "Downhill", ("#FFB36B", "#FFE8C8", "#F2CFA4", "taupe", ["lamp", "vent"]), 3.0,
       [[], [("ladder", -21)], [("ladder", 21)], []], -21, 4,
       [(10, 3, 1), (-8, 2, 1), (-9, 4, 2), (-3, 4, 1), (6, 4, 2), (14, 4, 2), (14, 3, 3), (5, 3, 2), (-4, 3, 3), (-13, 3, 2),
        (-12, 2, 3), (-3, 2, 2), (6, 2, 3, B), (14, 2, 2), (15, 1, 3), (4, 1, 3), (-8, 1, 3)],
