@@ -25,6 +25,7 @@ Scene::~Scene() {
     for (auto& entry : routines_)
         if (entry.handle) entry.handle.destroy();
     routines_.clear();
+    for (SceneObject* o : objects_) objectPool_.Release(o);  // made by the teardown's own hooks
 }
 
 Scene& Scene::Current() { return *gCurrent; }
@@ -32,7 +33,7 @@ bool Scene::HasCurrent() { return gCurrent != nullptr; }
 void Scene::SetCurrent(Scene* scene) { gCurrent = scene; }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
-    objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
+    objects_.push_back(new (objectPool_.Allocate()) SceneObject(*this, std::move(name)));
     SceneObject& o = *objects_.back();
     o.parent_ = parent;
     if (parent) {
@@ -295,14 +296,18 @@ void Scene::EndFrame() {
     std::erase_if(components_, gone);
     std::erase_if(pendingStart_, gone);
     // Unlink destroyed objects from live parents first, then free them.
-    for (auto& o : objects_) {
+    for (SceneObject* o : objects_) {
         if (o->destroyed_) {
             if (!o->parent_ || !o->parent_->destroyed_) Detach(*o);
         } else {
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
         }
     }
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+    std::erase_if(objects_, [this](SceneObject* o) {
+        if (!o->destroyed_) return false;
+        objectPool_.Release(o);
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SlotPool.h"
 
 namespace engine {
 
@@ -89,7 +90,8 @@ private:
     void DispatchHook(std::vector<Component*>& list, uint8_t hook);
     void Detach(SceneObject& object);
 
-    std::vector<std::unique_ptr<SceneObject>> objects_;
+    SlotPool<SceneObject> objectPool_;
+    std::vector<SceneObject*> objects_;  // creation order
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;       // creation order
     std::vector<Component*> updateList_;
