@@ -11,6 +11,15 @@
 
 namespace engine {
 
+// g++ says so with __SANITIZE_ADDRESS__, clang before 15 only through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+inline constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
 template <class T, size_t kChunk = 256>
 class SlotPool {
 public:
@@ -44,11 +53,7 @@ public:
     }
 
 private:
-#ifdef __SANITIZE_ADDRESS__
-    static constexpr bool kPooled = false;
-#else
-    static constexpr bool kPooled = true;
-#endif
+    static constexpr bool kPooled = !kAddressSanitizer;
     union Slot {
         Slot* next;
         alignas(T) unsigned char storage[sizeof(T)];
