@@ -9,16 +9,9 @@
 #include <new>
 #include <vector>
 
-namespace engine {
+#include "engine/core/AddressSanitizer.h"
 
-// g++ says so with __SANITIZE_ADDRESS__, clang before 15 only through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-inline constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-inline constexpr bool kAddressSanitizer = false;
-#endif
+namespace engine {
 
 template <class T, size_t kChunk = 256>
 class SlotPool {
