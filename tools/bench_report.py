@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints the benchmark table: each figure, its target and the ratio (target / figure for times,
-so above 1 is inside the target). Reads Google Benchmark JSON and measures whole-process runs."""
+so above 1 is inside the target). Reads Google Benchmark JSON and measures whole-process runs.
+Times are CPU-time medians; a benchmark that times itself (manual time) times CPU time too."""
 import json
 import math
 import os
@@ -14,7 +15,7 @@ import time
 
 # Options a benchmark fixes in code show up in its name ("BM_Frame/100/min_time:1.000"); the
 # table names benchmarks without them.
-OPTION = re.compile(r"/(min_time|repeats|iterations|threads):[^/]*|/(real_time|process_time)")
+OPTION = re.compile(r"/(min_time|repeats|iterations|threads):[^/]*|/(real_time|process_time|manual_time)")
 
 
 def medians(path):
@@ -27,9 +28,11 @@ def medians(path):
             continue
         if b.get("error_occurred"):
             continue
-        name = OPTION.sub("", b.get("run_name", b["name"]))
+        run = b.get("run_name", b["name"])
+        name = OPTION.sub("", run)
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
-        times[name] = b["real_time"] * scale
+        timed = "real_time" if "/manual_time" in run or "/real_time" in run else "cpu_time"
+        times[name] = b[timed] * scale
         counters[name] = b
     return times, counters
 
@@ -44,6 +47,14 @@ def run_measured(args):
     if child.returncode != 0:
         raise SystemExit(f"{' '.join(args)}: exit code {child.returncode}")
     return wall, usage
+
+
+def fresh_frame_allocations(bench, n):
+    """Heap allocations over BM_Frame/n's timed frames in a process that ran nothing before."""
+    out = subprocess.run([bench, f"--benchmark_filter=^BM_Frame/{n}/", "--benchmark_repetitions=1",
+                          "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
+    runs = [b for b in json.loads(out)["benchmarks"] if "allocations" in b]
+    return (runs[0]["allocations"], runs[0]["iterations"]) if runs else (None, None)
 
 
 def startup_ms(game):
@@ -66,7 +77,7 @@ def bot_run_peak_mb(game, levels=12):
 
 
 def main():
-    results, game = sys.argv[1], sys.argv[2]
+    results, game, bench = sys.argv[1], sys.argv[2], sys.argv[3]
     m, counters = medians(results)
     rows = []
 
@@ -75,36 +86,53 @@ def main():
         rows.append((label, f"{v:.4f} ms" if v is not None else "missing", f"<= {target} ms",
                      f"{target / v:.2f}" if v else "-"))
 
-    for n, target in ((100, 0.2), (500, 0.8), (2000, 2.0)):
+    def counter_row(label, name, counter, target, unit=""):
+        v = counters.get(name, {}).get(counter)
+        if target is None:
+            rows.append((label, f"{v:.3f}{unit}" if v is not None else "missing", "report", "-"))
+        else:
+            rows.append((label, f"{v:.0f}{unit}" if v is not None else "missing", f"<= {target}{unit}",
+                         f"{target / v:.2f}" if v else "-"))
+
+    for n, target in ((100, 0.1), (500, 0.4), (1000, 0.9), (2000, 2.0)):
         time_row(f"frame, {n} characters", f"BM_Frame/{n}", target)
+        counter_row("  its physics (ms a frame)", f"BM_Frame/{n}", "physicsMsPerFrame", None)
+        counter_row("  its animation (ms a frame)", f"BM_Frame/{n}", "animationMsPerFrame", None)
     if m.get("BM_Frame/500") and m.get("BM_Frame/2000"):
         k = math.log(m["BM_Frame/2000"] / m["BM_Frame/500"]) / math.log(4)
         rows.append(("frame growth exponent 500 -> 2000", f"{k:.2f}", "<= 1.1", f"{1.1 / k:.2f}" if k > 0 else "-"))
+    counter_row("heap bytes per character, 2000", "BM_Frame/2000", "bytesPerCharacter", 8192, " B")
+    counter_row("heap blocks per character, 2000", "BM_Frame/2000", "blocksPerCharacter", 20)
+    for n in (100, 1000, 2000):
+        v = m.get(f"BM_PhysicsStepCharacters/{n}")
+        budget = 0.4 if n == 1000 else None
+        rows.append((f"physics step, {n} shipped characters", f"{v:.4f} ms" if v else "missing",
+                     f"<= {budget} ms" if budget else "report", f"{budget / v:.2f}" if budget and v else "-"))
     for suffix, ns in (("", (100, 1000, 5000)), ("Packed", (500, 2000))):
         for n in ns:
             ours = m.get(f"BM_PhysicsStep{suffix}/{n}")
-            budget = 0.25 if n == 1000 and not suffix else None
-            rows.append((f"physics step{' packed' if suffix else ''}, {n}", f"{ours:.4f} ms" if ours else "missing",
-                         f"<= {budget} ms" if budget else "report", f"{budget / ours:.2f}" if budget and ours else "-"))
+            rows.append((f"physics step{' packed' if suffix else ''}, {n} boxes", f"{ours:.4f} ms" if ours else "missing",
+                         "report", "-"))
             broad = m.get(f"BM_PhysicsBroadphase{suffix}/{n}")
             for ref, goal in (("Dbvt", 5), ("Sweep", 2)):
                 other = m.get(f"BM_PhysicsBullet{ref}{suffix}/{n}")
                 if broad and other:
                     rows.append((f"  broadphase vs Bullet {ref}{' packed' if suffix else ''}, {n}",
                                  f"{other / broad:.1f}x", f">= {goal}x", f"{other / broad / goal:.2f}"))
-    for n in (100, 500, 2000):
-        # The median run's heap allocations over its timed frames, after two seconds of play.
-        b = counters.get(f"BM_Frame/{n}", {})
-        allocs, per_frame = b.get("allocations"), b.get("allocsPerFrame")
+    for n in (100, 500, 1000, 2000):
+        # Heap allocations over the timed frames, after two seconds of play, in a fresh process:
+        # buffers grown by an earlier benchmark would hide the growth of this one.
+        allocs, frames = fresh_frame_allocations(bench, n)
         if allocs is None:
             value = "missing"
         elif allocs == 0:
             value = "0"
         else:
-            value = f"{per_frame:.4f} ({allocs:.0f} in {allocs / per_frame:.0f} frames)"
-        rows.append((f"  heap allocations per frame, {n}", value, "0", "met" if allocs == 0 else "-"))
-    time_row("animation, 500 characters", "BM_Animation500x12Blending", 0.5)
-    time_row("animation, 2000 characters", "BM_Animation2000x12Blending", 1.0)
+            value = f"{allocs / frames:.4f} ({allocs:.0f} in {frames} frames)"
+        rows.append((f"heap allocations per steady frame, {n}, fresh process", value, "0",
+                     "met" if allocs == 0 else "-"))
+    time_row("animation, 500 characters of 12 bones, contiguous", "BM_Animation500x12Blending", 0.5)
+    time_row("animation, 2000 characters of 12 bones, contiguous", "BM_Animation2000x12Blending", 1.0)
     time_row("tweens, 2000 running", "BM_TweenAdvance2000", 0.05)
     for label, name in (("scene update dispatch, 10000 components", "BM_SceneUpdate10000"),
                         ("instantiating a 40-object template", "BM_SceneInstantiate40")):

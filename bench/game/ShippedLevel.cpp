@@ -4,12 +4,14 @@
 
 #include "characters/Character.h"
 #include "characters/Player.h"
+#include "core/GameCore.h"
 #include "core/LevelsDataSO.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "upgrades/GradeHandler.h"
 #include "world/Level.h"
 
 namespace bench {
@@ -17,6 +19,17 @@ namespace bench {
 void UseShippedAssets() {
     engine::Assets::SetRoot(HORDE_ASSETS_DIR);
     if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::LoadDefault()) settings->Apply();
+}
+
+GradeHandler& AddGameCore(engine::Scene& scene) {
+    // Built as a template is, so that the core wakes with its grade handler set; with no level
+    // list it loads no level of its own (and says so), the benchmark builds one.
+    scene.BeginBuild();
+    engine::SceneObject& core = scene.CreateObject("GameCore");
+    GradeHandler& grades = core.AddComponent<GradeHandler>();
+    core.AddComponent<GameCore>().gradeHandler.Reset(&grades);
+    scene.EndBuild(core);
+    return grades;
 }
 
 engine::SceneObject* BuildLevel(const engine::Template& level, int characters) {

@@ -4,7 +4,10 @@
 // BM_PhysicsBroadphase is its broadphase alone: set every box, find every overlapping pair, and
 // track the pairs with volumes for their enter/exit events (pairs with scenery are the step's
 // contacts and need none). The Bullet references do the same work their way: set every AABB,
-// then compute the overlapping pairs, whose cache adds and removes them.
+// then compute the overlapping pairs, whose cache adds and removes them. A single Bullet
+// broadphase also finds the pairs of two characters and rejects them by their masks, so ours
+// sweeps the characters against each other too and rejects those pairs the same way: both
+// sides test the same pairs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -150,7 +153,8 @@ void RunBroadphase(benchmark::State& state, float band) {
     // tracked from step to step for their enter and exit events.
     engine::PairTracker tracker;
     std::vector<std::pair<int, int>> contacts;
-    int64_t changes = 0;
+    int64_t changes = 0, rejected = 0;
+    auto reject = [&](const engine::SweepEntry&, const engine::SweepEntry&) { ++rejected; };
     auto contact = [&](const engine::SweepEntry& a, const engine::SweepEntry& b) { contacts.push_back({a.slot, b.slot}); };
     auto pair = [&](const engine::SweepEntry& a, const engine::SweepEntry& b) {
         changes += tracker.Touch(a.serial, a.slot, b.serial, b.slot) == engine::PairEvent::Enter;
@@ -164,10 +168,12 @@ void RunBroadphase(benchmark::State& state, float band) {
         tracker.BeginStep();
         engine::SweepPairs(characters, scenery, contact);
         engine::SweepPairs(characters, volumes, pair);
+        engine::SweepSelf(characters, reject);
         tracker.EndStep([&](const engine::TrackedPair&) { ++changes; });
     }
     state.counters["contacts"] = static_cast<double>(tracker.size() + contacts.size());
     state.counters["events/step"] = benchmark::Counter(static_cast<double>(changes) / state.iterations());
+    state.counters["rejected/step"] = benchmark::Counter(static_cast<double>(rejected) / state.iterations());
 }
 
 void BM_PhysicsBroadphase(benchmark::State& state) { RunBroadphase(state, kWorldWidth); }

@@ -26,7 +26,7 @@ namespace {
 constexpr int kCharacters = 300;
 constexpr float kFrame = 1.f / 60.f;
 
-// The largest shipped level with its horde grown to 300 characters, running: the horde
+// The largest shipped level with its game core and its horde grown to 300 characters, running: the horde
 // gathers behind the player and the enemies patrol, so transforms change every frame.
 class CrowdedLevel {
 public:
@@ -37,6 +37,7 @@ public:
         size_t objects = 0;
         const engine::Template* level = bench::LargestLevel(objects);
         engine::Scene::SetCurrent(&scene_);
+        bench::AddGameCore(scene_);
         if (level) bench::BuildLevel(*level, kCharacters);
         loop_.physicsStep = engine::PhysicsWorld::Step;
         loop_.advanceAnimation = engine::AnimationSystem::Advance;
@@ -53,7 +54,7 @@ public:
     const engine::Camera* camera() const { return engine::Camera::main(); }
 
 private:
-    engine::LogCapture log_;  // no game core or UI around the level
+    engine::LogCapture log_;  // no UI around the level
     engine::Scene scene_;
     engine::FrameLoop loop_{scene_};
 };

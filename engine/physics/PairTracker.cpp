@@ -52,6 +52,8 @@ void PairTracker::Grow() {
     std::vector<TrackedPair> old;
     old.swap(table_);
     table_.assign(old.empty() ? 64 : old.size() * 2, TrackedPair{});
+    // The table is at most half full, so this many pairs can end in one step.
+    endedKeys_.reserve(table_.size() / 2);
     for (const TrackedPair& p : old)
         if (p.key) table_[Find(p.key)] = p;
 }

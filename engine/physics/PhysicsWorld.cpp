@@ -407,21 +407,43 @@ struct PhysicsStep {
 
     // ---- Joints ----
 
+    static bool StillRegistered(const BodySlot& b) {
+        const WorldState& w = W();
+        return b.slot >= 0 && w.bodies[b.slot].rb && w.bodies[b.slot].serial == b.serial;
+    }
+
+    static BodySlot SlotOf(const Rigidbody* rb) {
+        if (!rb || rb->slot_ < 0) return {};
+        return {rb->slot_, W().bodies[rb->slot_].serial};
+    }
+
+    // The joint's two bodies as registered now: from last step's slots while those still hold
+    // the same registrations and connectedBody is the same, else through the handles.
+    static bool ResolveJointBodies(JointState& js) {
+        CharacterJoint& j = *js.joint;
+        const Handle connected = j.connectedBody.handle();
+        const bool otherKnown = js.otherFor == connected && (js.other.slot >= 0 ? StillRegistered(js.other)
+                                                                               : connected == Handle{});
+        if (StillRegistered(js.own) && otherKnown) return true;
+        if (!js.body) js.body = j.body();  // a body added after the joint
+        js.own = SlotOf(js.body.get());
+        js.other = SlotOf(j.connectedBody.get());
+        js.otherFor = connected;
+        return js.own.slot >= 0;
+    }
+
     static void PrepareJoints() {
         WorldState& w = W();
         Scratch& s = S();
         s.joints.clear();
         for (JointState& js : w.joints) {
-            if (!js.joint) continue;
+            if (!js.joint || !ResolveJointBodies(js)) continue;
             CharacterJoint& j = *js.joint;
-            if (!js.body) js.body = j.body();  // a body added after the joint
-            Rigidbody* own = js.body.get();
-            if (!own || own->slot_ < 0) continue;
-            Rigidbody* other = j.connectedBody.get();
-            if (other && other->slot_ < 0) other = nullptr;
+            Rigidbody* own = w.bodies[js.own.slot].rb;
+            Rigidbody* other = js.other.slot >= 0 ? w.bodies[js.other.slot].rb : nullptr;
             // Joints between kinematic (animated) bones cost nothing.
-            const BodyState& ownState = w.bodies[own->slot_];
-            const BodyState* otherState = other ? &w.bodies[other->slot_] : nullptr;
+            const BodyState& ownState = w.bodies[js.own.slot];
+            const BodyState* otherState = other ? &w.bodies[js.other.slot] : nullptr;
             const bool ownMoves = ownState.dynamic, otherMoves = otherState && otherState->dynamic;
             if (j.autoConfigureConnectedAnchor && !(js.configured && js.configuredFor == j.connectedBody.handle())) {
                 // Taken once per connected body, from the pose of the step it is first seen in.

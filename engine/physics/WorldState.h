@@ -35,6 +35,11 @@ struct ColliderProxy {
 struct BodyState {
     Rigidbody* rb = nullptr;       // null: a free slot
     uint32_t serial = 0;
+    // Beside rb and serial, so that a step passing a kinematic body reads one cache line.
+    bool dynamic = false;          // integrated and solved this step
+    bool frozen = false;           // rotation frozen: moves by translation only
+    bool wasKinematic = false;
+    bool wroteBack = false;
     glm::vec3 objectPosition{0.f};
     glm::quat objectRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 comOffset{0.f};      // centre of mass in the object's rotated frame
@@ -43,14 +48,17 @@ struct BodyState {
     glm::vec3 sweep{0.f};          // the step's motion at its start velocity, for the broadphase
     glm::vec3 lastPosition{0.f};   // the pose written back last, to spot moves by code
     glm::quat lastRotation{1.f, 0.f, 0.f, 0.f};
-    bool wroteBack = false;
-    bool dynamic = false;          // integrated and solved this step
-    bool frozen = false;           // rotation frozen: moves by translation only
-    bool wasKinematic = false;
     int massCollider = -1;         // the collider that gives the mass distribution
     int solverIndex = -1;
     int boxPairs = 0;              // solids it is pushed out of axis by axis this step
     int depth = 0;                 // hierarchy depth, for writing parents first
+};
+
+// A registration of a body, as a joint remembers it: still the same body while the slot holds
+// that serial, which saves the joint's step the handle look-ups and the bodies' own memory.
+struct BodySlot {
+    int slot = -1;
+    uint32_t serial = 0;
 };
 
 struct JointState {
@@ -58,6 +66,8 @@ struct JointState {
     Ref<Rigidbody> body;              // the body on the joint's object
     bool configured = false;          // the connected anchor was taken from the pose
     Handle configuredFor;             // for this connected body
+    BodySlot own, other;              // where body and connectedBody were registered last step
+    Handle otherFor;                  // the connectedBody that other was found for
 };
 
 struct WorldState {

@@ -11,9 +11,13 @@ Component::~Component() { HandleTable::Release(handle_); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
-    if (!object_ || object_->scene().building() || !object_->activeInHierarchy()) return;
-    if (enabled) object_->scene().NotifyEnabled(*this);
-    else object_->scene().NotifyDisabled(*this);
+    if (!object_) return;
+    Scene& scene = object_->scene();
+    if (enabled) scene.Enlist(*this);
+    else scene.delistDue_ = true;
+    if (scene.building() || !object_->activeInHierarchy()) return;
+    if (enabled) scene.NotifyEnabled(*this);
+    else scene.NotifyDisabled(*this);
 }
 
 bool Component::isActiveAndEnabled() const {

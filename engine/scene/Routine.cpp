@@ -1,5 +1,6 @@
 #include "engine/scene/Routine.h"
 
+#include "engine/core/AddressSanitizer.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -8,11 +9,7 @@ namespace {
 // Freed coroutine frames kept for reuse, by size in 64-byte classes; larger frames go to the
 // heap directly. A freed frame holds the link to the next one of its class. The address
 // sanitizer build leaves every frame to the heap, where misuse of a frame shows.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
+constexpr bool kPooled = !kAddressSanitizer;
 constexpr std::size_t kFrameClass = 64;
 constexpr std::size_t kFrameClasses = 16;
 struct FreeFrame {

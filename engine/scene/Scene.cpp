@@ -25,6 +25,7 @@ Scene::~Scene() {
     for (auto& entry : routines_)
         if (entry.handle) entry.handle.destroy();
     routines_.clear();
+    for (SceneObject* o : objects_) objectPool_.Release(o);  // made by the teardown's own hooks
 }
 
 Scene& Scene::Current() { return *gCurrent; }
@@ -32,7 +33,7 @@ bool Scene::HasCurrent() { return gCurrent != nullptr; }
 void Scene::SetCurrent(Scene* scene) { gCurrent = scene; }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
-    objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
+    objects_.push_back(new (objectPool_.Allocate()) SceneObject(*this, std::move(name)));
     SceneObject& o = *objects_.back();
     o.parent_ = parent;
     if (parent) {
@@ -45,10 +46,8 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void Scene::OnAttached(Component& c) {
+    c.order_ = nextOrder_++;
     components_.push_back(&c);
-    updateList_.push_back(&c);
-    lateUpdateList_.push_back(&c);
-    fixedUpdateList_.push_back(&c);
     pendingStart_.push_back(&c);
     if (building() || !c.object_->activeInHierarchy_) return;
     c.awoken_ = true;
@@ -64,6 +63,7 @@ void Scene::NotifyEnabled(Component& c) {
 }
 
 void Scene::NotifyDisabled(Component& c) {
+    delistDue_ = true;
     if (!c.enabledNotified_) return;
     c.enabledNotified_ = false;
     c.OnDisable();
@@ -193,20 +193,54 @@ void Scene::RunRoutines() {
     }
 }
 
+bool Scene::Runs(const Component& c, uint8_t hook) {
+    return !c.destroyed_ && c.started_ && c.enabled_ && c.object_->activeInHierarchy_ && !(c.unusedHooks_ & hook);
+}
+
+std::vector<Component*>& Scene::ListOf(uint8_t hook) {
+    return hook == Component::kUpdate ? updateList_ : hook == Component::kLateUpdate ? lateUpdateList_ : fixedUpdateList_;
+}
+
+void Scene::Enlist(Component& c) {
+    for (const uint8_t hook : {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate}) {
+        if ((c.listed_ & hook) || !Runs(c, hook)) continue;
+        std::vector<Component*>& list = ListOf(hook);
+        const auto at = std::lower_bound(list.begin(), list.end(), c.order_,
+                                         [](const Component* e, uint64_t order) { return e->order_ < order; });
+        const size_t index = static_cast<size_t>(at - list.begin());
+        list.insert(at, &c);
+        c.listed_ |= hook;
+        // Earlier in creation order than the component being called: its turn has passed.
+        if (pass_ && pass_->list == &list && index <= pass_->index) ++pass_->index;
+    }
+}
+
+void Scene::DelistStopped() {
+    if (!delistDue_) return;
+    delistDue_ = false;
+    for (const uint8_t hook : {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate})
+        std::erase_if(ListOf(hook), [hook](Component* c) {
+            if (Runs(*c, hook)) return false;
+            c->listed_ &= static_cast<uint8_t>(~hook);
+            return true;
+        });
+}
+
 void Scene::DispatchHook(std::vector<Component*>& list, uint8_t hook) {
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c->destroyed_ || !c->started_ || !c->enabled_ || !c->object_->activeInHierarchy_ ||
-            (c->unusedHooks_ & hook))
-            continue;
+    Pass pass{&list, 0};
+    Pass* outer = pass_;
+    pass_ = &pass;
+    for (; pass.index < list.size(); ++pass.index) {
+        Component* c = list[pass.index];
+        if (!Runs(*c, hook)) continue;
         switch (hook) {
             case Component::kUpdate: c->Update(); break;
             case Component::kLateUpdate: c->LateUpdate(); break;
             case Component::kFixedUpdate: c->FixedUpdate(); break;
         }
-        if (c->unusedHooks_ & hook) hooksDropped_ = true;
+        if (c->unusedHooks_ & hook) delistDue_ = true;
     }
+    pass_ = outer;
 }
 
 void Scene::DispatchFixedUpdate() {
@@ -234,6 +268,7 @@ void Scene::RunPendingStarts() {
         c->started_ = true;
         anyStarted = true;
         c->Start();
+        Enlist(*c);
     }
     if (anyStarted)
         std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
@@ -247,12 +282,7 @@ void Scene::Detach(SceneObject& object) {
 }
 
 void Scene::EndFrame() {
-    if (hooksDropped_) {
-        hooksDropped_ = false;
-        std::erase_if(updateList_, [](Component* c) { return c->unusedHooks_ & Component::kUpdate; });
-        std::erase_if(lateUpdateList_, [](Component* c) { return c->unusedHooks_ & Component::kLateUpdate; });
-        std::erase_if(fixedUpdateList_, [](Component* c) { return c->unusedHooks_ & Component::kFixedUpdate; });
-    }
+    DelistStopped();
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
     if (runningRoutines_ == 0) {
@@ -264,19 +294,20 @@ void Scene::EndFrame() {
     }
     auto gone = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, gone);
-    std::erase_if(updateList_, gone);
-    std::erase_if(lateUpdateList_, gone);
-    std::erase_if(fixedUpdateList_, gone);
     std::erase_if(pendingStart_, gone);
     // Unlink destroyed objects from live parents first, then free them.
-    for (auto& o : objects_) {
+    for (SceneObject* o : objects_) {
         if (o->destroyed_) {
             if (!o->parent_ || !o->parent_->destroyed_) Detach(*o);
         } else {
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
         }
     }
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+    std::erase_if(objects_, [this](SceneObject* o) {
+        if (!o->destroyed_) return false;
+        objectPool_.Release(o);
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SlotPool.h"
 
 namespace engine {
 
@@ -78,20 +79,37 @@ private:
     void DestroyComponentNow(Component& c);
     void ResumeIfDue(size_t entryIndex);
     void RunPendingStarts();
+    // The dispatch lists hold, in creation order, the components that run the hook: started,
+    // enabled, on an active object, not destroyed, overriding it. Each change that can make a
+    // component run again enlists it; those that stop running leave the lists at EndFrame
+    // (they are skipped until then), so a list costs what runs, not what exists.
+    static bool Runs(const Component& c, uint8_t hook);
+    std::vector<Component*>& ListOf(uint8_t hook);
+    void Enlist(Component& c);
+    void DelistStopped();
     void DispatchHook(std::vector<Component*>& list, uint8_t hook);
     void Detach(SceneObject& object);
 
-    std::vector<std::unique_ptr<SceneObject>> objects_;
+    SlotPool<SceneObject> objectPool_;
+    std::vector<SceneObject*> objects_;  // creation order
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;       // creation order
-    std::vector<Component*> updateList_;       // creation order, less those without the hook
+    std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
     std::vector<Component*> fixedUpdateList_;
+    // The list being dispatched and the index of the component being called: a component
+    // enlisted during the pass is called in it when it comes later in creation order.
+    struct Pass {
+        const std::vector<Component*>* list;
+        size_t index;
+    };
+    Pass* pass_ = nullptr;
+    uint64_t nextOrder_ = 0;
+    bool delistDue_ = false;  // some listed component may have stopped running
     std::vector<Component*> pendingStart_;
     bool startsDue_ = false;  // a pending component may have become active and enabled
     std::vector<RoutineEntry> routines_;
     bool anyDestroyed_ = false;
-    bool hooksDropped_ = false;
     int buildDepth_ = 0;
     int runningRoutines_ = 0;
 };

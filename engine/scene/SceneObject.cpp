@@ -44,6 +44,7 @@ void SceneObject::RefreshActive(bool parentActive) {
     CollectActiveChanges(parentActive, changed);
     for (SceneObject* o : changed) {
         if (o->activeInHierarchy_) {
+            for (const auto& c : o->components_) scene_->Enlist(*c);
             if (scene_->building()) continue;
             for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) {
                 Component& c = *o->components_[i];
@@ -55,6 +56,7 @@ void SceneObject::RefreshActive(bool parentActive) {
                 if (o->activeInHierarchy_ && c.enabled_ && !c.destroyed_) scene_->NotifyEnabled(c);
             }
         } else {
+            scene_->delistDue_ = true;
             for (size_t i = 0; i < o->components_.size(); ++i) {
                 Component& c = *o->components_[i];
                 scene_->StopRoutines(c);

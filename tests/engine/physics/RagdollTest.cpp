@@ -112,6 +112,26 @@ TEST_F(RagdollTest, LiveRagdollFlies_CollapsesOnTheFloor_AndComesToRestWithJoint
     EXPECT_LT(bones[0]->object().position().z, -0.1f);  // it went backwards
 }
 
+TEST_F(RagdollTest, JointsFollowABodyRegisteredAgainAndANewConnectedBody) {
+    Build();
+    Steps(2);
+    Rigidbody& spine = *bones[1];
+    spine.SetEnabled(false);  // leaves the world; the body added next takes its slot
+    Object("stranger", {5.f, 3.f, 0.f}).AddComponent<Rigidbody>().isKinematic = true;
+    Steps(1);
+    spine.SetEnabled(true);
+    Steps(1);
+    joints[1]->connectedBody = bones[4];  // the head now hangs from a lower leg
+    Steps(1);
+    GoLive(glm::vec3(0.f, 6.f, -6.f) * 0.1f);
+    float worstGap = 0.f;
+    for (int i = 0; i < 100; ++i) {
+        Steps(1);
+        worstGap = std::max(worstGap, WorstJointGap());
+    }
+    EXPECT_LT(worstGap, 0.05f);
+}
+
 TEST_F(RagdollTest, LooseBricksFlySpinFallAndSettleOnAFace) {
     std::vector<Rigidbody*> bricks;
     for (int i = 0; i < 6; ++i) {

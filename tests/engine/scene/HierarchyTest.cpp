@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -137,6 +139,23 @@ TEST(Hierarchy, DestroyIsDeferredAndHandlesTurnNoneAtOnce) {
     EXPECT_TRUE(f.trace.empty()) << "destroyed components get no further calls";
     EXPECT_EQ(f.scene.ObjectCount(), 0u);
     EXPECT_TRUE(f.scene.roots().empty());
+}
+
+// Objects live in pooled chunks: freed slots are taken again and every object keeps its own.
+TEST(Hierarchy, ObjectsFreedAcrossSeveralChunksMakeRoomForNewOnes) {
+    SceneFixture f;
+    std::vector<SceneObject*> first;
+    for (int i = 0; i < 700; ++i) first.push_back(&f.scene.CreateObject("first" + std::to_string(i)));
+    for (size_t i = 0; i < first.size(); i += 2) engine::Destroy(*first[i]);
+    f.Frames(1);
+    std::vector<engine::Ref<SceneObject>> second;
+    for (int i = 0; i < 500; ++i) second.emplace_back(&f.scene.CreateObject("second" + std::to_string(i)));
+    EXPECT_EQ(f.scene.ObjectCount(), 850u);
+    for (size_t i = 1; i < first.size(); i += 2) EXPECT_EQ(first[i]->name(), "first" + std::to_string(i));
+    for (size_t i = 0; i < second.size(); ++i) {
+        ASSERT_TRUE(second[i]);
+        EXPECT_EQ(second[i]->name(), "second" + std::to_string(i));
+    }
 }
 
 TEST(Hierarchy, DestroyingAComponentDuringUpdateIsSafe) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SceneTestUtil.h"
 
 using engine::SceneObject;
@@ -111,6 +113,52 @@ TEST(Lifecycle, HooksNotOverriddenAreDroppedFromDispatch) {
     f.scene.CreateObject("t").AddComponent<Tracer>(f.trace, "t");
     f.Frames(3);
     EXPECT_EQ(Only(f.trace, "Update").size(), 3u);
+}
+
+// The dispatch lists hold only what runs; whatever starts running again during a pass is called
+// in that pass when it comes later in creation order, as if it had never left the list.
+TEST(Lifecycle, UpdatesFollowCreationOrderAcrossEnablingAndActivation) {
+    SceneFixture f;
+    struct Switcher : engine::Component {
+        Trace* trace = nullptr;
+        std::function<void()> onUpdate;
+        void Update() override {
+            trace->push_back("switch.Update");
+            onUpdate();
+        }
+    };
+    SceneObject& early = f.scene.CreateObject("early");
+    Tracer& a = early.AddComponent<Tracer>(f.trace, "a");
+    Switcher& switcher = f.scene.CreateObject("switch").AddComponent<Switcher>();
+    switcher.trace = &f.trace;
+    SceneObject& late = f.scene.CreateObject("late");
+    Tracer& b = late.AddComponent<Tracer>(f.trace, "b");
+    Tracer& c = late.AddComponent<Tracer>(f.trace, "c");
+    switcher.onUpdate = [] {};
+    f.Frames(1);
+
+    a.SetEnabled(false);
+    b.SetEnabled(false);
+    late.SetActive(false);
+    f.Frames(2);  // out of the lists by now
+    f.trace.clear();
+    switcher.onUpdate = [&] {
+        a.SetEnabled(true);    // before the switch: its turn has passed this frame
+        b.SetEnabled(true);
+        late.SetActive(true);  // after it: both run in this very pass
+        c.SetEnabled(false);   // and one stopped before its turn is skipped
+    };
+    f.Frames(1);
+    switcher.onUpdate = [] {};
+    f.Frames(1);
+    EXPECT_EQ(Only(f.trace, "Update"), (Trace{"switch.Update", "b.Update", "a.Update", "switch.Update", "b.Update"}));
+    EXPECT_EQ(Only(f.trace, "LateUpdate"), (Trace{"a.LateUpdate", "b.LateUpdate", "a.LateUpdate", "b.LateUpdate"}));
+
+    c.SetEnabled(true);
+    Destroy(b);
+    f.trace.clear();
+    f.Frames(1);
+    EXPECT_EQ(Only(f.trace, "Update"), (Trace{"a.Update", "switch.Update", "c.Update"}));
 }
 
 TEST(SceneTeardown, DroppingASceneRunsTheDestroyPathOfEveryObject) {
