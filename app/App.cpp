@@ -31,6 +31,7 @@
 namespace {
 
 constexpr const char* kStartupTemplate = "templates/startup.json";
+constexpr const char* kStressLevelList = "config/stress_level.json";
 
 #ifdef __EMSCRIPTEN__
 constexpr engine::PlatformKind kWindowed = engine::PlatformKind::Web;
@@ -59,14 +60,16 @@ std::unique_ptr<engine::Platform> OpenPlatform(const Options& options) {
 }
 
 // --level N: the game core builds that level through its debug-level fields, which must be set
-// before it wakes, so they are written into a copy of the start-up template.
-bool SetDebugLevel(engine::Template& startup, int level) {
+// before it wakes, so they are written into a copy of the start-up template. --level stress
+// hands it a level list of its own, holding the stress level alone.
+bool SetDebugLevel(engine::Template& startup, int level, bool stress) {
     for (auto& child : startup.root["children"]) {
         if (child.value("name", "") != "GameCore") continue;
         for (auto& component : child["components"])
             if (component.value("type", "") == "GameCore") {
                 component["DebugLevel"] = true;
                 component["debugLevelNumber"] = level;
+                if (stress) component["levelsData"] = kStressLevelList;
                 return true;
             }
     }
@@ -150,13 +153,16 @@ bool GameApp::Start(const Options& given) {
     engine::Scene::SetCurrent(scene_.get());
     loop_ = std::make_unique<engine::FrameLoop>(*scene_);
     if (options.autoplay)
-        bot_.emplace(options.autoplayStill ? AutoPlayer::Mode::StandStill : AutoPlayer::Mode::Play, options.levels);
+        bot_.emplace(options.autoplayStill    ? AutoPlayer::Mode::StandStill
+                     : options.autoplayNovice ? AutoPlayer::Mode::Novice
+                                              : AutoPlayer::Mode::Play,
+                     options.levels);
     WireLoop();
 
     const auto* authored = engine::Assets::Get<engine::Template>(kStartupTemplate);
     if (!authored) return Fail("the start-up scene did not load: ", kStartupTemplate);
     engine::Template startup = *authored;
-    if (options.level && !SetDebugLevel(startup, *options.level))
+    if ((options.level || options.stressLevel) && !SetDebugLevel(startup, options.level.value_or(1), options.stressLevel))
         return Fail("--level: the start-up scene has no GameCore to build the level");
     if (!engine::Instantiate(startup)) return Fail("the start-up scene did not build: ", kStartupTemplate);
     startHold_.Begin();

@@ -21,9 +21,10 @@ const char* Usage() {
            "  --seed S              seed the random numbers (same seed and input: same run)\n"
            "  --data-dir DIR        the private storage folder (save file, settings, analytics)\n"
            "  --events FILE         write the event log, one JSON object per line\n"
-           "  --level N             build level N instead of the stored one\n"
+           "  --level N|stress      build level N (or the stress level) instead of the stored one\n"
            "  --autoplay            let the bot play\n"
            "  --autoplay-still      a bot that presses the buttons but never moves\n"
+           "  --autoplay-novice     a bot that plays as a new player: follows the arrow, never shops\n"
            "  --levels N            with --autoplay: stop after N level results\n"
            "  --screenshot FILE     write the last frame as a PNG (with a window)\n"
            "  --size WxH            window size in pixels (default 540x960)\n"
@@ -52,6 +53,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         else if (arg == "--autoplay") o.autoplay = true;
         else if (arg == "--autoplay-still") o.autoplay = o.autoplayStill = true;
         else if (arg == "--show-fps") o.showFps = true;
+        else if (arg == "--autoplay-novice") o.autoplay = o.autoplayNovice = true;
+        else if (arg == "--level" && i + 1 < argc && std::string_view(argv[i + 1]) == "stress") {
+            o.stressLevel = true;
+            ++i;
+        }
         else if (arg == "--frames" || arg == "--levels" || arg == "--level") {
             int n = 0;
             if (!value(v)) return std::nullopt;

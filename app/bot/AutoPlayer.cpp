@@ -75,10 +75,6 @@ void AutoPlayer::Drive() {
         if (player) SetStick(*player, {0.f, 0.f});
         return;
     }
-    if (GameUI* ui = GameUI::Instance(); ui && ui->GradeScreen && ui->GradeScreen->object().activeInHierarchy()) {
-        if (TapFirstButton("Grade_", true)) return;
-        shoppingDone_ = true;
-    }
     if (routeOf_ != level) {
         route_.Build(*level);
         routeOf_ = level;
@@ -87,6 +83,16 @@ void AutoPlayer::Drive() {
             const glm::vec3 at = exit->object().position();
             exit_ = Goal{at.x, route_.FloorAt(at), false};
         }
+    }
+    if (mode_ == Mode::Novice) {
+        // A new player walks past the trader's offers and only follows the arrow.
+        const auto goal = ChooseNoviceGoal(*level, *player);
+        SetStick(*player, goal ? Steer(*level, *player, *goal) : glm::vec2(0.f));
+        return;
+    }
+    if (GameUI* ui = GameUI::Instance(); ui && ui->GradeScreen && ui->GradeScreen->object().activeInHierarchy()) {
+        if (TapFirstButton("Grade_", true)) return;
+        shoppingDone_ = true;
     }
     const auto goal = ChooseGoal(*level, *player);
     SetStick(*player, goal ? Steer(*level, *player, *goal) : glm::vec2(0.f));
@@ -110,13 +116,21 @@ void AutoPlayer::WatchLevel(Level* level) {
         lastProgressAt_ = startedAt_;
     } else if (running_ && !level->LevelStarted()) {
         running_ = false;
-        ZombieHandler* horde = ZombieHandler::Instance();
-        std::printf("level %d: %s in %.0f s, horde %d/%d, money %d\n", levelNumber_, level->Win ? "won" : "lost",
-                    engine::Time::time() - startedAt_, horde ? horde->ZombieCount() : 0,
-                    horde ? horde->ZombieMax() : 0, data ? data->Money() : 0);
-        std::fflush(stdout);
+        PrintResult(*level);
         ++results_;
     }
+}
+
+void AutoPlayer::PrintResult(const Level& level) {
+    ZombieHandler* horde = ZombieHandler::Instance();
+    const GameData* data = GameData::Instance();
+    const Player* player = Player::Instance();
+    const HPController* hp = player ? player->HPController.get() : nullptr;
+    const double health = hp && hp->maxHP > 0.f ? std::max(0.0, 100.0 * hp->HP / hp->maxHP) : 0.0;
+    std::printf("level %d: %s in %.0f s, horde %d/%d, money %d, health %.0f%%\n", levelNumber_,
+                level.Win ? "won" : "lost", engine::Time::time() - startedAt_, horde ? horde->ZombieCount() : 0,
+                horde ? horde->ZombieMax() : 0, data ? data->Money() : 0, health);
+    std::fflush(stdout);
 }
 
 void AutoPlayer::Tap(engine::SceneObject& button) {
@@ -143,9 +157,9 @@ bool AutoPlayer::TapFirstButton(const char* prefix, bool affordableOnly) {
             candidates.push_back(b);
     if (candidates.empty()) return false;
     // Grades: the first the player can afford (horde, then health, then income); cards: the one
-    // ranked best.
+    // ranked best, or for a novice the first on screen.
     engine::Button* pick = candidates.front();
-    if (!affordableOnly)
+    if (!affordableOnly && mode_ != Mode::Novice)
         pick = *std::min_element(candidates.begin(), candidates.end(), [](engine::Button* a, engine::Button* b) {
             return CardRank(a->object().name()) < CardRank(b->object().name());
         });
@@ -164,10 +178,10 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ChooseGoal(Level& level, Player& pla
         if (affordable) return Goal{trader->object().position().x, route_.FloorAt(trader->object().position()), false};
         shoppingDone_ = true;
     }
-    // The exit wins at once: take it when it is on this floor or the player is nearly dead.
+    // The exit wins at once, but the guards left behind pay nothing: take it when nearly dead.
     if (exit_) {
         const HPController* hp = player.HPController.get();
-        if (exit_->floor == here || (hp && hp->HP < hp->maxHP * kRunForExitBelow)) return exit_;
+        if (hp && hp->HP < hp->maxHP * kRunForExitBelow) return exit_;
     }
     std::optional<Goal> best;
     float bestCost = 0.f;
@@ -183,6 +197,16 @@ std::optional<AutoPlayer::Goal> AutoPlayer::ChooseGoal(Level& level, Player& pla
         }
     }
     return best ? best : exit_;
+}
+
+// The enemy the target arrow points at (the nearest living one, floors apart or not); with none
+// left, the exit.
+std::optional<AutoPlayer::Goal> AutoPlayer::ChooseNoviceGoal(Level& level, Player& player) {
+    if (const Enemy* e = level.GetClosestObject(player)) {
+        const glm::vec3 p = e->object().position();
+        return Goal{p.x, route_.FloorAt(p), true};
+    }
+    return exit_;
 }
 
 glm::vec2 AutoPlayer::Steer(Level&, Player& player, const Goal& goal) {

@@ -15,12 +15,15 @@ class Player;
 
 // Plays the game as a player would: only through the joystick axes and taps on UI buttons. It
 // reads the scene to decide: walks to the nearest living enemy across floors by ladders and pipes
-// and lets the horde fight, or to the exit once it stands on the exit's floor or is nearly dead;
+// and lets the horde fight, or to the exit once it is nearly dead;
 // shops at the trader stand while it can afford a grade, picks the best-ranked card when offered,
 // and presses next after a win and retry after a loss. Each level result is one printed line.
+// The novice mode plays as a new player would: it follows the target arrow (the nearest living
+// enemy) wherever it points, never hangs back or runs for the exit when hurt, takes the first
+// card offered and never shops.
 class AutoPlayer {
 public:
-    enum class Mode { Play, StandStill };
+    enum class Mode { Play, StandStill, Novice };
     AutoPlayer(Mode mode, int levelBudget) : mode_(mode), levelBudget_(levelBudget) {}
 
     // Once per frame, before the UI reads the pointer.
@@ -40,6 +43,8 @@ private:
     bool TapFirstButton(const char* prefix, bool affordableOnly);
     void Tap(engine::SceneObject& button);
     std::optional<Goal> ChooseGoal(Level& level, Player& player);
+    std::optional<Goal> ChooseNoviceGoal(Level& level, Player& player);
+    void PrintResult(const Level& level);
     glm::vec2 Steer(Level& level, Player& player, const Goal& goal);
     void SetStick(Player& player, glm::vec2 axes);
 

@@ -6,9 +6,17 @@ game="$1" src="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 count="$(python3 -c "import json,sys; print(len(json.load(open(sys.argv[1]))['Levels']))" "$src/assets/config/levels.json")"
+# The levels alone run side by side, a few at a time.
+jobs_max="$(( $(nproc) > 8 ? 8 : $(nproc) ))"
+for ((n = 1; n <= count; n++)); do
+  while (( $(jobs -rp | wc -l) >= jobs_max )); do wait -n; done
+  { "$game" --headless --autoplay --level "$n" --levels 1 --frames 36000 --seed 1 --data-dir "$work/l$n" 2>/dev/null |
+      grep "^level " >"$work/l$n.txt" || true; } &
+done
+wait
 failed=0
 for ((n = 1; n <= count; n++)); do
-  line="$("$game" --headless --autoplay --level "$n" --levels 1 --frames 36000 --seed 1 --data-dir "$work/l$n" 2>/dev/null | grep "^level " || true)"
+  line="$(cat "$work/l$n.txt")"
   echo "${line:-level $n: no result in 10 minutes}"
   [[ "$line" == "level $n: won"* ]] || failed=1
 done
