@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -24,14 +26,46 @@ namespace engine {
 namespace {
 
 constexpr int kMeshes = static_cast<int>(PrimitiveMesh::Count);
-constexpr int kPrograms = static_cast<int>(RenderProgram::Count);
 constexpr GLuint kInstanceAttribute = 3;  // 3..6 model, 7 colour, 8 colour 2, 9 params
+
+// The GL programs of the batches. The lit ones come in two forms: lighting each vertex for meshes
+// whose triangles each have a single normal, each pixel for the curved ones.
+enum class GpuProgram : uint8_t { Lit, LitFaceted, Unlit, Flow, FlowFaceted, Disc, Count };
+constexpr int kGpuPrograms = static_cast<int>(GpuProgram::Count);
+
+enum class Lighting : uint8_t { None, PerVertex, PerPixel };
+
+struct ProgramSource {
+    const char* name;
+    const char* defines;
+    Lighting lighting;
+    const char* fragment;
+};
+
+const std::array<ProgramSource, kGpuPrograms> kProgramSources{{
+    {"lit shader", "", Lighting::PerPixel, shaders::kLitFragment},
+    {"lit shader, flat faces", "", Lighting::PerVertex, shaders::kLitFragment},
+    {"unlit shader", "", Lighting::None, shaders::kUnlitFragment},
+    {"flow shader", "#define FLOW\n", Lighting::PerPixel, shaders::kFlowFragment},
+    {"flow shader, flat faces", "#define FLOW\n", Lighting::PerVertex, shaders::kFlowFragment},
+    {"disc shader", "#define DISC\n", Lighting::None, shaders::kDiscFragment},
+}};
+
+GpuProgram GpuProgramFor(RenderProgram program, bool faceted) {
+    switch (program) {
+        case RenderProgram::Lit: return faceted ? GpuProgram::LitFaceted : GpuProgram::Lit;
+        case RenderProgram::Flow: return faceted ? GpuProgram::FlowFaceted : GpuProgram::Flow;
+        case RenderProgram::Unlit: return GpuProgram::Unlit;
+        default: return GpuProgram::Disc;
+    }
+}
 
 struct GpuMesh {
     GlVertexArray vao;
     GlBuffer vertices{GL_ARRAY_BUFFER};
     GlBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
     GLsizei indexCount = 0;
+    bool faceted = false;  // every triangle has one normal at its three corners
 };
 
 struct MeshProgram {
@@ -42,7 +76,7 @@ struct MeshProgram {
 
 struct State {
     std::array<GpuMesh, kMeshes> meshes;
-    std::array<MeshProgram, kPrograms> programs;
+    std::array<MeshProgram, kGpuPrograms> programs;
     GlProgram sky;
     GLint skyInverse = -1, skyCamera = -1, skyTop = -1, skyBottom = -1;
     GlVertexArray skyVao;
@@ -66,6 +100,15 @@ RenderStats& mutableStats() {
     return s;
 }
 
+bool Faceted(const MeshData& data) {
+    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+        const glm::vec3& n = data.vertices[data.indices[i]].normal;
+        if (data.vertices[data.indices[i + 1]].normal != n || data.vertices[data.indices[i + 2]].normal != n)
+            return false;
+    }
+    return true;
+}
+
 void Upload(GpuMesh& gpu, PrimitiveMesh mesh) {
     const MeshData data = BuildPrimitiveMesh(mesh);
     gpu.vao.Bind();
@@ -75,12 +118,18 @@ void Upload(GpuMesh& gpu, PrimitiveMesh mesh) {
     GlVertexArray::Attribute(gpu.vertices, 2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     gpu.indices.Upload(data.indices.data(), data.indices.size() * sizeof(uint16_t), GL_STATIC_DRAW);
     gpu.indexCount = static_cast<GLsizei>(data.indices.size());
+    gpu.faceted = Faceted(data);
     GlVertexArray::Unbind();
 }
 
-bool BuildMeshProgram(MeshProgram& p, const char* name, const char* fragment, std::string& error) {
-    if (!p.program.Build(name, shaders::kMeshVertex, std::string(shaders::kFragmentCommon) + fragment, error))
-        return false;
+bool BuildMeshProgram(MeshProgram& p, const ProgramSource& source, std::string& error) {
+    static constexpr const char* kLightingDefines[] = {"", "#define LIGHT_PER_VERTEX\n", "#define LIGHT_PER_PIXEL\n"};
+    const std::string defines = std::string(source.defines) + kLightingDefines[static_cast<int>(source.lighting)];
+    const std::string vertex =
+        defines + (source.lighting == Lighting::PerVertex ? shaders::kLighting : "") + shaders::kMeshVertex;
+    const std::string fragment = defines + (source.lighting == Lighting::PerPixel ? shaders::kLighting : "") +
+                                 shaders::kFragmentCommon + source.fragment;
+    if (!p.program.Build(source.name, vertex, fragment, error)) return false;
     p.viewProjection = p.program.Uniform("uViewProjection");
     p.cameraPosition = p.program.Uniform("uCameraPosition");
     p.fogColor = p.program.Uniform("uFogColor");
@@ -98,8 +147,8 @@ void SetFrameUniforms(const MeshProgram& p, const RenderQueue& queue) {
     GlProgram::Set(p.viewProjection, queue.projection() * queue.view());
     GlProgram::Set(p.cameraPosition, queue.cameraPosition());
     GlProgram::Set(p.fogColor, RenderSettings::fogColor.vec());
-    GlProgram::Set(p.fog, glm::vec3(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                                    RenderSettings::fog ? 1.f : 0.f));
+    const float fogRange = std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-3f);
+    GlProgram::Set(p.fog, glm::vec3(RenderSettings::fogStartDistance, 1.f / fogRange, RenderSettings::fog ? 1.f : 0.f));
     glm::vec3 direction{0.3f, -0.8f, 0.5f};
     glm::vec3 light{1.f};
     if (const Light* l = Light::main()) {
@@ -146,7 +195,7 @@ void DrawScene(State& s, RenderStats& stats) {
         s.staging.insert(s.staging.end(), b.instances.begin(), b.instances.end());
     if (!s.staging.empty()) s.instances.Upload(s.staging.data(), s.staging.size() * sizeof(InstanceData));
 
-    std::array<bool, kPrograms> prepared{};
+    std::array<bool, kGpuPrograms> prepared{};
     size_t first = 0;
     bool blending = false;
     glEnable(GL_DEPTH_TEST);
@@ -167,7 +216,8 @@ void DrawScene(State& s, RenderStats& stats) {
         // The camera's mirrored frame turns outward faces clockwise on screen; a mirrored
         // instance turns them back.
         glFrontFace(b.mirrored ? GL_CCW : GL_CW);
-        const auto programIndex = static_cast<size_t>(b.program);
+        GpuMesh& mesh = s.meshes[static_cast<size_t>(b.mesh)];
+        const auto programIndex = static_cast<size_t>(GpuProgramFor(b.program, mesh.faceted));
         const MeshProgram& program = s.programs[programIndex];
         if (!prepared[programIndex]) {
             SetFrameUniforms(program, queue);
@@ -175,7 +225,6 @@ void DrawScene(State& s, RenderStats& stats) {
         } else {
             program.program.Use();
         }
-        GpuMesh& mesh = s.meshes[static_cast<size_t>(b.mesh)];
         mesh.vao.Bind();
         PointInstances(s.instances, first);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
@@ -200,16 +249,8 @@ void PrepareOverlayState() {
 bool Renderer::Init(std::string& error) {
     if (ready()) return true;
     auto s = std::make_unique<State>();
-    const std::array<std::pair<const char*, const char*>, kPrograms> fragments{{
-        {"lit shader", shaders::kLitFragment},
-        {"unlit shader", shaders::kUnlitFragment},
-        {"flow shader", shaders::kFlowFragment},
-        {"disc shader", shaders::kDiscFragment},
-    }};
-    for (int i = 0; i < kPrograms; ++i)
-        if (!BuildMeshProgram(s->programs[static_cast<size_t>(i)], fragments[static_cast<size_t>(i)].first,
-                              fragments[static_cast<size_t>(i)].second, error))
-            return false;
+    for (size_t i = 0; i < kProgramSources.size(); ++i)
+        if (!BuildMeshProgram(s->programs[i], kProgramSources[i], error)) return false;
     if (!s->sky.Build("sky shader", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     s->skyInverse = s->sky.Uniform("uInverseViewProjection");
     s->skyCamera = s->sky.Uniform("uCameraPosition");

@@ -2,6 +2,23 @@
 
 namespace engine::shaders {
 
+// Per-instance values reach the fragments flat, and what is linear across a triangle (the stripe
+// coordinate, the disc's position) is computed per vertex: a software rasteriser pays for every
+// interpolated float of every pixel. LIGHT_PER_VERTEX is for meshes whose triangles each have one
+// normal (boxes, quads), where lighting each vertex gives every pixel what lighting it would;
+// LIGHT_PER_PIXEL for the curved ones.
+const char* const kLighting = R"(
+uniform vec3 uLightDirection; // where the light travels
+uniform vec3 uLightColor;     // colour times intensity
+uniform vec3 uAmbient;
+vec3 lightAt(vec3 n) {
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    // Hemisphere ambient: tops catch the sky, undersides less, so box shapes read in shade too.
+    float sky = 0.75 + 0.25 * n.y;
+    return uAmbient * sky + uLightColor * diffuse;
+}
+)";
+
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,56 +31,78 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aColor2;
 layout(location = 9) in vec4 aParams;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+out vec3 vFromCamera;
+flat out vec4 vColor;
+#if defined(LIGHT_PER_VERTEX)
+flat out vec3 vLight;
+#elif defined(LIGHT_PER_PIXEL)
 out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vColor2;
-out vec4 vParams;
-out float vLocalY;
+#endif
+#ifdef FLOW
+flat out vec4 vColor2;
+out float vStripe;
+#endif
+#ifdef DISC
+out vec2 vDisc;
+flat out float vSoftness;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+    vFromCamera = world.xyz - uCameraPosition;
+    vColor = aColor;
+#if defined(LIGHT_PER_VERTEX) || defined(LIGHT_PER_PIXEL)
     // Normals under non-uniform scale: M * (n / s^2) equals the inverse transpose for M = R * S.
     vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
-    vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
-    vWorld = world.xyz;
-    vUv = aUv;
-    vColor = aColor;
+    vec3 normal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
+#endif
+#if defined(LIGHT_PER_VERTEX)
+    vLight = lightAt(normalize(normal));
+#elif defined(LIGHT_PER_PIXEL)
+    vNormal = normal;
+#endif
+#ifdef FLOW
+    // Stripes along local y: params.x pans them, params.y is stripes per unit.
     vColor2 = aColor2;
-    vParams = aParams;
-    vLocalY = aPosition.y;
+    vStripe = aPosition.y * aParams.y - aParams.x;
+#endif
+#ifdef DISC
+    vDisc = aUv * 2.0 - 1.0;
+    vSoftness = aParams.x;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kFragmentCommon = R"(
-in vec3 vWorld;
+in vec3 vFromCamera;
+flat in vec4 vColor;
+#if defined(LIGHT_PER_VERTEX)
+flat in vec3 vLight;
+#elif defined(LIGHT_PER_PIXEL)
 in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vColor2;
-in vec4 vParams;
-in float vLocalY;
-uniform vec3 uCameraPosition;
+#endif
+#ifdef FLOW
+flat in vec4 vColor2;
+in float vStripe;
+#endif
+#ifdef DISC
+in vec2 vDisc;
+flat in float vSoftness;
+#endif
 uniform vec4 uFogColor;
-uniform vec3 uFog;            // start, end, on (1) or off (0)
-uniform vec3 uLightDirection; // where the light travels
-uniform vec3 uLightColor;     // colour times intensity
-uniform vec3 uAmbient;
+uniform vec3 uFog;  // start, 1 / (end - start), on (1) or off (0)
 out vec4 fragColor;
 vec3 applyFog(vec3 rgb) {
-    float d = distance(vWorld, uCameraPosition);
-    float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) * uFog.z;
+    float f = clamp((length(vFromCamera) - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
     return mix(rgb, uFogColor.rgb, f);
 }
-vec3 lit(vec3 albedo) {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    // Hemisphere ambient: tops catch the sky, undersides less, so box shapes read in shade too.
-    float sky = 0.75 + 0.25 * n.y;
-    return albedo * (uAmbient * sky + uLightColor * diffuse);
-}
+#if defined(LIGHT_PER_VERTEX)
+vec3 lit(vec3 albedo) { return albedo * vLight; }
+#elif defined(LIGHT_PER_PIXEL)
+vec3 lit(vec3 albedo) { return albedo * lightAt(normalize(vNormal)); }
+#endif
 )";
 
 const char* const kLitFragment = R"(
@@ -78,21 +117,20 @@ void main() {
 }
 )";
 
-// Stripes of the second colour along local y; params.x pans them, params.y is stripes per unit.
 const char* const kFlowFragment = R"(
 void main() {
-    float s = fract(vLocalY * vParams.y - vParams.x);
+    float s = fract(vStripe);
     float band = smoothstep(0.0, 0.08, s) * (1.0 - smoothstep(0.42, 0.5, s));
     vec3 albedo = mix(vColor.rgb, vColor2.rgb, band * vColor2.a);
     fragColor = vec4(applyFog(lit(albedo)), vColor.a);
 }
 )";
 
-// A round spot on a quad, fading out from params.x of its radius to the edge.
+// A round spot on a quad, fading out from the softness fraction of its radius to the edge.
 const char* const kDiscFragment = R"(
 void main() {
-    float r = length(vUv * 2.0 - 1.0);
-    float a = vColor.a * (1.0 - smoothstep(vParams.x, 1.0, r));
+    float r = length(vDisc);
+    float a = vColor.a * (1.0 - smoothstep(vSoftness, 1.0, r));
     if (a <= 0.003) discard;
     fragColor = vec4(applyFog(vColor.rgb), a);
 }
