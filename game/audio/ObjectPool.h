@@ -7,9 +7,9 @@
 
 #include <cxxabi.h>
 
+#include "audio/PoolController.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneObject.h"
-#include "game/audio/PoolController.h"
 
 namespace PoolSystem {
 

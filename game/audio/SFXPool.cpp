@@ -1,13 +1,13 @@
-#include "game/audio/SFXPool.h"
+#include "audio/SFXPool.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
-#include "engine/services/EventLog.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/services/EventLog.h"
 
 SFXPool* SFXPool::StaticInstance = nullptr;
 

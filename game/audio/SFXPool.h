@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
+#include "audio/AudioObject.h"
+#include "audio/SFXData.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/scene/Component.h"
-#include "game/audio/AudioObject.h"
-#include "game/audio/SFXData.h"
 
 struct SFXInstance {
     engine::AudioClip* Clip = nullptr;
