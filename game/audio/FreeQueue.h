@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/Template.h"
+#include "engine/core/Assert.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -34,6 +35,7 @@ public:
 
     // The front item, out of the queue; the queue must not be empty.
     T* Take() {
+        ENGINE_ASSERT(!queue_.empty());
         T* item = queue_.front();
         queue_.pop_front();
         return item;
