@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/storage/StoredSettings.h"
 #include "engine/storage/Storage.h"
+#include "engine/storage/StoredSettings.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "../../support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/StoredSettings.h"
 #include "engine/storage/Storage.h"
+#include "engine/storage/StoredSettings.h"
 
 namespace {
 

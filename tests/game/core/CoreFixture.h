@@ -19,8 +19,8 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/HapticsService.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/StoredSettings.h"
 #include "engine/storage/Storage.h"
+#include "engine/storage/StoredSettings.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/UpgradeDataSO.h"
 
