@@ -1,5 +1,6 @@
 #include "InputRecording.h"
 
+#include "engine/core/Assert.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/storage/Files.h"
@@ -24,7 +25,7 @@ bool InputRecorder::Open(const std::string& path, uint64_t seed, int width, int 
 }
 
 void InputRecorder::Frame(float dt) {
-    if (!file_) return;
+    ENGINE_CHECK_OR_RETURN(file_);  // the app keeps a recorder only once it is open
     recording::Frame frame;
     frame.dt = dt;
     for (int k = 0; k < kKeyCount; ++k)

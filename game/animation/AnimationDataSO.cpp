@@ -1,4 +1,4 @@
-#include "game/animation/AnimationDataSO.h"
+#include "animation/AnimationDataSO.h"
 
 #include "engine/assets/Reflect.h"
 

@@ -1,9 +1,9 @@
-#include "game/animation/DOAnimation.h"
+#include "animation/DOAnimation.h"
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 void DoAnimationCurveHandler::SetEase(engine::Tween& tween) const {
     engine::Log::Info(animationCurveType == DOAnimationCurveType::Curve ? "Curve" : "Ease");

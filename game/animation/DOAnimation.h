@@ -1,9 +1,9 @@
 #pragma once
+#include "animation/DoAnimationCurveHandler.h"
+#include "animation/DoAnimationSettings.h"
+#include "animation/DoAnimationTranformSave.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Sequence.h"
-#include "game/animation/DoAnimationCurveHandler.h"
-#include "game/animation/DoAnimationSettings.h"
-#include "game/animation/DoAnimationTranformSave.h"
 
 // One configurable animation on a scene object: builds a tween sequence when played, applies its
 // authored loop and play-back settings, and can put the object back where it last started.

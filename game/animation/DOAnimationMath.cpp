@@ -1,4 +1,4 @@
-#include "game/animation/DOAnimationMath.h"
+#include "animation/DOAnimationMath.h"
 
 #include <cmath>
 #include <numbers>

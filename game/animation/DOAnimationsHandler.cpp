@@ -1,4 +1,4 @@
-#include "game/animation/DOAnimationsHandler.h"
+#include "animation/DOAnimationsHandler.h"
 
 #include <algorithm>
 

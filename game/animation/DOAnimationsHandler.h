@@ -4,10 +4,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "animation/TweenEase.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
-#include "game/animation/TweenEase.h"
 
 namespace engine {
 class Graphic;

@@ -1,8 +1,8 @@
-#include "game/animation/DOArcMove.h"
+#include "animation/DOArcMove.h"
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 engine::Sequence DOArcMove::PlayAnim() {
     DOAnim.Kill();

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+#include "animation/DOAnimation.h"
 #include "engine/scene/Ref.h"
-#include "game/animation/DOAnimation.h"
 
 // Moves its object to a point along a bent path: each axis takes its own time.
 class DOArcMove : public DOAnimation {

@@ -1,10 +1,10 @@
-#include "game/animation/DOClickHandlerAnimation.h"
+#include "animation/DOClickHandlerAnimation.h"
 
+#include "core/GameCore.h"
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameCore.h"
 
 void DOClickHandlerAnimation::OnEnable() {
     object().SetLocalEulerAngles(glm::vec3(0.f));

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/animation/DOAnimation.h"
+#include "animation/DOAnimation.h"
 
 // A click burst: a rotation punch that hides the object when done, with a scale punch.
 class DOClickHandlerAnimation : public DOAnimation {

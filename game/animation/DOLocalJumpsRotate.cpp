@@ -1,10 +1,10 @@
-#include "game/animation/DOLocalJumpsRotate.h"
+#include "animation/DOLocalJumpsRotate.h"
 
 #include <algorithm>
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
 #include "engine/tween/Tweens.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 engine::Sequence DOLocalJumpsRotate::PlayAnim() {
     DOAnim.Kill();

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+#include "animation/DOAnimation.h"
 #include "engine/scene/Ref.h"
-#include "game/animation/DOAnimation.h"
 
 // Turns target to the angles a fraction of the way from maxRotation to minRotation.
 class DOLocalJumpsRotate : public DOAnimation {

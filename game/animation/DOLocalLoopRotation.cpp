@@ -1,7 +1,7 @@
-#include "game/animation/DOLocalLoopRotation.h"
+#include "animation/DOLocalLoopRotation.h"
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 engine::Sequence DOLocalLoopRotation::PlayAnim() {
     DOAnim.Kill();

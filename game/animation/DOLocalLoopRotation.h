@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "game/animation/DOAnimation.h"
+#include "animation/DOAnimation.h"
 
 // Turns its object to Rotation through the full angles (more than 360 degrees turns more).
 class DOLocalLoopRotation : public DOAnimation {

@@ -1,7 +1,7 @@
-#include "game/animation/DOMaterialColor.h"
+#include "animation/DOMaterialColor.h"
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 engine::Tween DOMaterialColor::BuildTween(engine::Color from, engine::Color to) {
     return DOAnimationsHandler::DOMaterialColor(materials, from, to, time);

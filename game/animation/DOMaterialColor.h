@@ -1,5 +1,5 @@
 #pragma once
-#include "game/animation/MaterialColorAnimation.h"
+#include "animation/MaterialColorAnimation.h"
 
 // Tweens the main colour of its renderer's material from StartValue to EndValue.
 class DOMaterialColor : public MaterialColorAnimation {

@@ -1,8 +1,8 @@
-#include "game/animation/DOMoveObjectToObject.h"
+#include "animation/DOMoveObjectToObject.h"
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
 #include "engine/tween/Tweens.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 engine::Sequence DOMoveObjectToObject::PlayAnim() {
     DOAnim = engine::Tweens::Sequence();

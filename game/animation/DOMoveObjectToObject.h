@@ -1,6 +1,6 @@
 #pragma once
+#include "animation/DOAnimation.h"
 #include "engine/scene/Ref.h"
-#include "game/animation/DOAnimation.h"
 
 // Moves its object onto where Target stands when played; a new play runs beside the old one.
 class DOMoveObjectToObject : public DOAnimation {

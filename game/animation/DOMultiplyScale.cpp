@@ -1,9 +1,9 @@
-#include "game/animation/DOMultiplyScale.h"
+#include "animation/DOMultiplyScale.h"
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 engine::Sequence DOMultiplyScale::PlayAnim() {
     DOAnim.Kill();

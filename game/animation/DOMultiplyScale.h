@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "game/animation/DOAnimation.h"
+#include "animation/DOAnimation.h"
 
 // Bumps its object to multiply times its rest scale and back, repeatCounts times.
 class DOMultiplyScale : public DOAnimation {

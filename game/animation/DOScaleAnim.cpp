@@ -1,7 +1,7 @@
-#include "game/animation/DOScaleAnim.h"
+#include "animation/DOScaleAnim.h"
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 engine::Sequence DOScaleAnim::PlayAnim() {
     DOAnim.Kill();

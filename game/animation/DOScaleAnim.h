@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "game/animation/DOAnimation.h"
+#include "animation/DOAnimation.h"
 
 // Scales its object from startScale to endScale (and back, with play-back set).
 class DOScaleAnim : public DOAnimation {

@@ -1,7 +1,7 @@
-#include "game/animation/DOShaderColor.h"
+#include "animation/DOShaderColor.h"
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 engine::Tween DOShaderColor::BuildTween(engine::Color from, engine::Color to) {
     return DOAnimationsHandler::DOShaderColor(materials, ShaderPropertyName, from, to, time);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/animation/MaterialColorAnimation.h"
+#include "animation/MaterialColorAnimation.h"
 
 // Tweens the colour property ShaderPropertyName of its renderer's material.
 class DOShaderColor : public MaterialColorAnimation {

@@ -1,12 +1,12 @@
-#include "game/animation/DOUIFadeAll.h"
+#include "animation/DOUIFadeAll.h"
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 namespace {
 template <class T>

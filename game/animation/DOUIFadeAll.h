@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "animation/DOAnimation.h"
 #include "engine/scene/Ref.h"
-#include "game/animation/DOAnimation.h"
 
 namespace engine {
 class Image;

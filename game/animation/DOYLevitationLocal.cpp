@@ -1,7 +1,7 @@
-#include "game/animation/DOYLevitationLocal.h"
+#include "animation/DOYLevitationLocal.h"
 
+#include "animation/DOAnimationsHandler.h"
 #include "engine/assets/Reflect.h"
-#include "game/animation/DOAnimationsHandler.h"
 
 engine::Sequence DOYLevitationLocal::PlayAnim() {
     DOAnim.Kill();

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/animation/DOAnimation.h"
+#include "animation/DOAnimation.h"
 
 // Bobs its object up by deltaYMove and back down over time.
 class DOYLevitationLocal : public DOAnimation {

@@ -1,7 +1,7 @@
 #pragma once
+#include "animation/TweenEase.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
-#include "game/animation/TweenEase.h"
 
 // Which ease a record's tweens use: a named ease, or an authored curve.
 struct DoAnimationCurveHandler {

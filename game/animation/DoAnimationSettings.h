@@ -1,5 +1,5 @@
 #pragma once
-#include "game/animation/DoAnimationTranformSave.h"
+#include "animation/DoAnimationTranformSave.h"
 
 // The authored settings of one animation record.
 struct DoAnimationSettings {

@@ -1,4 +1,4 @@
-#include "game/animation/DoAnimationTranformSave.h"
+#include "animation/DoAnimationTranformSave.h"
 
 #include "engine/scene/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/animation/DoSequenceJoin.h"
+#include "animation/DoSequenceJoin.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"

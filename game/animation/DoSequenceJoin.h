@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "animation/DOAnimation.h"
 #include "engine/scene/Ref.h"
-#include "game/animation/DOAnimation.h"
 
 // Plays other records together: every member's sequence is joined at time 0.
 class DoSequenceJoin : public DOAnimation {

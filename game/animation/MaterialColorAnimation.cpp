@@ -1,4 +1,4 @@
-#include "game/animation/MaterialColorAnimation.h"
+#include "animation/MaterialColorAnimation.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/tween/Tweens.h"

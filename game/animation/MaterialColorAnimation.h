@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "animation/DOAnimation.h"
 #include "engine/core/Color.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Ref.h"
-#include "game/animation/DOAnimation.h"
 
 // The colour sequence shared by the material and shader colour records: start to end (and back
 // with play-back set) over the renderer's own material instance.

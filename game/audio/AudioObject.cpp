@@ -1,4 +1,4 @@
-#include "game/audio/AudioObject.h"
+#include "audio/AudioObject.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"

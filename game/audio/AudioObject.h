@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 
+#include "audio/SFXType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/audio/SFXType.h"
 
 // A pooled emitter next to an audio source: plays once and reports when it has finished, or
 // follows a moving object while it sounds.

@@ -1,11 +1,11 @@
-#include "game/audio/GameAudio.h"
+#include "audio/GameAudio.h"
 
+#include "audio/SFXPool.h"
+#include "audio/VFXPool.h"
 #include "engine/assets/Reflect.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/audio/SFXPool.h"
-#include "game/audio/VFXPool.h"
 
 namespace {
 GameAudio* gInstance = nullptr;

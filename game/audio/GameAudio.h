@@ -1,13 +1,13 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+#include "audio/GameEffect.h"
+#include "audio/SFXType.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/audio/GameEffect.h"
-#include "game/audio/SFXType.h"
 
 class VFXPool;
 

@@ -1,15 +1,17 @@
 #pragma once
 #include <algorithm>
-#include <deque>
+#include <cstdlib>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include <cxxabi.h>
 
+#include "audio/FreeQueue.h"
+#include "audio/PoolController.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Assert.h"
 #include "engine/scene/SceneObject.h"
-#include "game/audio/PoolController.h"
 
 namespace PoolSystem {
 
@@ -27,8 +29,7 @@ public:
     // A free item, or null when the pool has nothing to make items from.
     T* Get() {
         if (queue_.empty() && !Create()) return nullptr;
-        T* item = queue_.front();
-        queue_.pop_front();
+        T* item = queue_.Take();
         item->object().SetName("Item");
         return item;
     }
@@ -40,7 +41,7 @@ public:
         o.SetLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
         o.SetLocalScale(glm::vec3(1.f));
         o.SetName(FreeName());
-        if (std::find(queue_.begin(), queue_.end(), &item) == queue_.end()) queue_.push_back(&item);
+        queue_.PutBack(item);
     }
 
     void Reset() {
@@ -52,19 +53,10 @@ public:
 
 private:
     T* Create() {
-        if (!template_ || !poolController_) return nullptr;
-        engine::SceneObject* made = engine::Instantiate(*template_, &poolController_->object());
-        if (!made) return nullptr;
-        T* item = made->GetComponent<T>();
-        if (!item) {
-            engine::Destroy(*made);
-            return nullptr;
-        }
-        made->SetLocalPosition(glm::vec3(0.f));
-        made->SetActive(false);
-        made->SetName("Pool Item");
-        queue_.push_back(item);
-        list_.push_back(item);
+        if (!template_) return nullptr;
+        ENGINE_CHECK_OR_RETURN(poolController_, nullptr);
+        T* item = queue_.Make(*template_, poolController_->object(), "Pool Item");
+        if (item) list_.push_back(item);
         return item;
     }
 
@@ -82,7 +74,7 @@ private:
 
     PoolController* poolController_;
     const engine::Template* template_;
-    std::deque<T*> queue_;
+    FreeQueue<T> queue_;
     std::vector<T*> list_;
 };
 

@@ -1,4 +1,4 @@
-#include "game/audio/PoolController.h"
+#include "audio/PoolController.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/scene/Scene.h"

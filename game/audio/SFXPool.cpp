@@ -1,19 +1,20 @@
-#include "game/audio/SFXPool.h"
+#include "audio/SFXPool.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
-#include "engine/services/EventLog.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/services/EventLog.h"
 
 SFXPool* SFXPool::StaticInstance = nullptr;
 
 namespace {
 constexpr float kMaxPitch = 3.f;
 constexpr float kFreeMaxDistance = 500.f;
+constexpr const char* kFreeName = "Free SFX";
 }  // namespace
 
 SFXPool* SFXPool::Instance() {
@@ -52,18 +53,7 @@ void SFXPool::Init() {
 
 AudioObject* SFXPool::InstantiateAudioObject() {
     if (!audioObjectTemplate) return nullptr;
-    engine::SceneObject* made = engine::Instantiate(*audioObjectTemplate, &object());
-    if (!made) return nullptr;
-    AudioObject* audio = made->GetComponent<AudioObject>();
-    if (!audio) {
-        engine::Destroy(*made);
-        return nullptr;
-    }
-    made->SetLocalPosition(glm::vec3(0.f));
-    made->SetActive(false);
-    made->SetName("Free SFX");
-    audioQueue.push_back(audio);
-    return audio;
+    return audioQueue.Make(*audioObjectTemplate, object(), kFreeName);
 }
 
 AudioObject* SFXPool::PlaySFX(SFXType sfxType, bool loopedSound) {
@@ -82,8 +72,7 @@ AudioObject* SFXPool::Play(SFXType type, bool loop) {
     auto& sounding = audioObjectsData[t];
     if (int(sounding.size()) >= maxSoundsPlaying) sounding.front()->Stop();
 
-    AudioObject* audio = audioQueue.front();
-    audioQueue.pop_front();
+    AudioObject* audio = audioQueue.Take();
     audio->OnPlayFinished = [](AudioObject& a) { ReturnAudioObject(a); };
 
     float pitch = 1.f;
@@ -156,7 +145,7 @@ void SFXPool::Return(AudioObject& audio) {
     if (t < kTypes && std::erase(audioObjectsData[t], &audio) > 0 && audioObjectsData[t].empty())
         audioObjectsPitch[t].reset();
     MakeFree(audio);
-    if (std::find(audioQueue.begin(), audioQueue.end(), &audio) == audioQueue.end()) audioQueue.push_back(&audio);
+    audioQueue.PutBack(audio);
 }
 
 void SFXPool::MakeFree(AudioObject& audio) {
@@ -168,7 +157,7 @@ void SFXPool::MakeFree(AudioObject& audio) {
     audio.SetSpatialBlend(0.f);
     audio.SetSpread(0.f);
     audio.SetMaxDistance(kFreeMaxDistance);
-    o.SetName("Free SFX");
+    o.SetName(kFreeName);
 }
 
 ENGINE_STRUCT(SFXDBEntry) {

@@ -1,14 +1,14 @@
 #pragma once
 #include <array>
-#include <deque>
 #include <optional>
 #include <vector>
 
+#include "audio/AudioObject.h"
+#include "audio/FreeQueue.h"
+#include "audio/SFXData.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/scene/Component.h"
-#include "game/audio/AudioObject.h"
-#include "game/audio/SFXData.h"
 
 struct SFXInstance {
     engine::AudioClip* Clip = nullptr;
@@ -58,6 +58,6 @@ private:
     std::array<std::vector<AudioObject*>, kTypes> audioObjectsData;  // sounding, oldest first
     std::array<std::optional<float>, kTypes> audioObjectsPitch;
     std::array<double, kTypes> audioObjectsDelays{};
-    std::deque<AudioObject*> audioQueue;
+    PoolSystem::FreeQueue<AudioObject> audioQueue;
     std::vector<AudioObject*> playingSounds;
 };

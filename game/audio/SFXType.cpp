@@ -1,4 +1,4 @@
-#include "game/audio/SFXType.h"
+#include "audio/SFXType.h"
 
 #include <array>
 #include <string_view>

@@ -1,11 +1,11 @@
-#include "game/audio/VFXPool.h"
+#include "audio/VFXPool.h"
 
 #include <string>
 
+#include "audio/GameEffect.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/audio/GameEffect.h"
 
 VFXPool* VFXPool::StaticInstance = nullptr;
 

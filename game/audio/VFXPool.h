@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/VFXData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/audio/VFXData.h"
 
 struct VFXInstance {
     engine::Ref<engine::SceneObject> Effect;

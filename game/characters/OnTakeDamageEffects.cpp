@@ -1,8 +1,8 @@
 #include "characters/OnTakeDamageEffects.h"
 
+#include "animation/DoSequenceJoin.h"
 #include "engine/assets/Reflect.h"
 #include "engine/tween/Tweens.h"
-#include "game/animation/DoSequenceJoin.h"
 
 ENGINE_COMPONENT(OnTakeDamageEffects, engine::Component) {
     t.Field("dOAnimations", &OnTakeDamageEffects::dOAnimations);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "animation/DOMultiplyScale.h"
 #include "characters/Player.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/animation/DOMultiplyScale.h"
 #include "upgrades/GradeHandler.h"
 #include "util/SaturatingMath.h"
 

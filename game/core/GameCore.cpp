@@ -14,17 +14,12 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "ui/GameUI.h"
+#include "ui/UILevelBar.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/UpgradeDataSO.h"
 #include "util/SaturatingMath.h"
 #include "world/Level.h"
-
-// The UI root is built by the UI subsystem; until its header is in the tree no label is written.
-#if __has_include("ui/GameUI.h")
-#include "ui/GameUI.h"
-#include "ui/UILevelBar.h"
-#define HORDE_HAS_GAME_UI 1
-#endif
 
 namespace {
 
@@ -76,9 +71,7 @@ void GameCore::Awake() {
 void GameCore::StartGame() {
     if (::GradeHandler* grades = gradeHandler.get()) grades->Init();
     else engine::Log::Error("GameCore: gradeHandler is not set; the upgrade tracks are not built");
-#ifdef HORDE_HAS_GAME_UI
     if (GameUI* ui = GameUI::Instance()) ui->Initialize();
-#endif
     LoadLevel();
 }
 
@@ -97,10 +90,8 @@ engine::Routine GameCore::LoadLevelRoutine() {
     const GameData* data = GameData::Instance();
     const int n = DebugLevel ? debugLevelNumber : (data ? data->Level() : 1);
     const int index = GetFull(std::max(n, 1), count);
-#ifdef HORDE_HAS_GAME_UI
     if (GameUI* ui = GameUI::Instance())
         if (UILevelBar* bar = ui->LevelBar.get()) bar->UpdateLevelText("LEVEL " + std::to_string(n));
-#endif
     const engine::Template* level = levelsData->Levels[static_cast<size_t>(index - 1)].get();
     engine::SceneObject* root = level ? engine::Instantiate(*level) : nullptr;
     if (!root) {

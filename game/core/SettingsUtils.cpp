@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Storage.h"
+#include "engine/storage/StoredSettings.h"
 
 namespace {
 
@@ -85,11 +85,11 @@ SettingsUtils::StoredRecord SettingsUtils::Read(std::string_view dataKey) {
 std::optional<UserData> SettingsUtils::Load(std::string_view dataKey) { return Read(dataKey).record; }
 
 void SettingsUtils::SaveToPref(std::string_view key, std::string_view value) {
-    engine::PlayerPrefs::SetString(key, value);
+    engine::StoredSettings::SetString(key, value);
 }
-void SettingsUtils::SaveToPref(std::string_view key, int value) { engine::PlayerPrefs::SetInt(key, value); }
-std::string SettingsUtils::GetStringFromPrefs(std::string_view key) { return engine::PlayerPrefs::GetString(key); }
-int SettingsUtils::GetIntFromPrefs(std::string_view key) { return engine::PlayerPrefs::GetInt(key); }
+void SettingsUtils::SaveToPref(std::string_view key, int value) { engine::StoredSettings::SetInt(key, value); }
+std::string SettingsUtils::GetStringFromPrefs(std::string_view key) { return engine::StoredSettings::GetString(key); }
+int SettingsUtils::GetIntFromPrefs(std::string_view key) { return engine::StoredSettings::GetInt(key); }
 
 bool SettingsUtils::ToggleSound(engine::AudioSource& audioSource) {
     audioSource.mute = !audioSource.mute;

@@ -4,29 +4,22 @@
 #include "core/SettingsUtils.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
-
-// The money bar belongs to the UI root, built by the UI subsystem.
-#if __has_include("ui/GameUI.h")
+#include "engine/storage/StoredSettings.h"
 #include "ui/GameUI.h"
 #include "ui/UIResourceBar.h"
-#define HORDE_HAS_GAME_UI 1
-#endif
 
 void ZelkoConfiguration::ClearUserData() {
     if (const engine::FileResult saved = SettingsUtils::Save(UserData::USER_DATA_KEY, UserData{}); !saved)
         engine::Log::Warning("the record could not be reset: " + saved.error);
-    engine::PlayerPrefs::DeleteAll();
+    engine::StoredSettings::DeleteAll();
 }
 
 void ZelkoConfiguration::SetMoneyResource(int value) {
     GameData* data = GameData::Instance();
     if (!data) return;
     data->SetMoney(value);
-#ifdef HORDE_HAS_GAME_UI
     if (GameUI* ui = GameUI::Instance())
         if (UIResourceBar* bar = ui->MoneyBar.get()) bar->UpdateAmount(data->Money());
-#endif
 }
 
 void ZelkoConfiguration::OnValidate() {

@@ -1,8 +1,8 @@
-#include "game/ui/AudioSettings.h"
+#include "ui/AudioSettings.h"
 
+#include "core/GameData.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioMixerGroup.h"
-#include "game/core/GameData.h"
 
 namespace {
 void Apply(const char* path, bool on, float volume) {

@@ -1,4 +1,4 @@
-#include "game/ui/ScreenEvents.h"
+#include "ui/ScreenEvents.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/services/EventLog.h"

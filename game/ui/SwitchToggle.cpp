@@ -1,4 +1,4 @@
-#include "game/ui/SwitchToggle.h"
+#include "ui/SwitchToggle.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"

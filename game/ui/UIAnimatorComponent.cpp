@@ -1,4 +1,4 @@
-#include "game/ui/UIAnimatorComponent.h"
+#include "ui/UIAnimatorComponent.h"
 
 #include <cmath>
 

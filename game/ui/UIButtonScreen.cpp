@@ -1,14 +1,14 @@
-#include "game/ui/UIButtonScreen.h"
+#include "ui/UIButtonScreen.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UIGameScreen.h"
-#include "game/ui/UILoseScreen.h"
-#include "game/ui/UIStartScreen.h"
-#include "game/ui/UIWinScreen.h"
+#include "ui/UIGameScreen.h"
+#include "ui/UILoseScreen.h"
+#include "ui/UIStartScreen.h"
+#include "ui/UIWinScreen.h"
 
 void UIButtonScreen::Awake() {
     for (engine::Button* b : {button.get(), backgroundButton.get()}) {

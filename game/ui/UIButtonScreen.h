@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/scene/Ref.h"
-#include "game/ui/UIScreen.h"
+#include "ui/UIScreen.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "game/ui/UICanvasAnimator.h"
+#include "ui/UICanvasAnimator.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/scene/Time.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/ui/UIAnimatorComponent.h"
+#include "ui/UIAnimatorComponent.h"
 
 // Runs its records' formulas after every frame's updates, in list order.
 class UICanvasAnimator : public engine::Component {

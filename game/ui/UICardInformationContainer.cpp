@@ -1,14 +1,14 @@
-#include "game/ui/UICardInformationContainer.h"
+#include "ui/UICardInformationContainer.h"
 
 #include <cmath>
 #include <cstdio>
 
+#include "animation/DOClickHandlerAnimation.h"
+#include "animation/DOMultiplyScale.h"
+#include "animation/DOScaleAnim.h"
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/animation/DOClickHandlerAnimation.h"
-#include "game/animation/DOMultiplyScale.h"
-#include "game/animation/DOScaleAnim.h"
 
 void UICardInformationContainer::ShowValue(float boost) {
     if (engine::Text* label = Value.get()) label->text = FormatValue(ValueFormat, boost * ValueScale);

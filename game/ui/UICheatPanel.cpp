@@ -1,8 +1,10 @@
-#include "game/ui/UICheatPanel.h"
+#include "ui/UICheatPanel.h"
 
 #include <cctype>
 #include <charconv>
 
+#include "core/GameCore.h"
+#include "core/GameData.h"
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -10,11 +12,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/core/GameCore.h"
-#include "game/core/GameData.h"
-#include "game/ui/GameUI.h"
-#include "game/ui/UIResourceBar.h"
-#include "game/upgrades/GradeHandler.h"
+#include "ui/GameUI.h"
+#include "ui/UIResourceBar.h"
+#include "upgrades/GradeHandler.h"
 
 void UICheatPanel::Awake() {
     const std::pair<engine::Button*, void (UICheatPanel::*)()> buttons[] = {

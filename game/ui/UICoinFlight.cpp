@@ -1,4 +1,4 @@
-#include "game/ui/UICoinFlight.h"
+#include "ui/UICoinFlight.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/ui/UIFeedbackPool.h"
+#include "ui/UIFeedbackPool.h"
 
 namespace engine {
 class RectTransform;

@@ -1,9 +1,10 @@
-#include "game/ui/UIDamageNumbers.h"
+#include "ui/UIDamageNumbers.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "characters/Player.h"
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneObject.h"
@@ -11,8 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/characters/Player.h"
-#include "game/horde/Zombie.h"
+#include "horde/Zombie.h"
 
 namespace {
 

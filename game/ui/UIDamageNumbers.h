@@ -2,7 +2,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
-#include "game/ui/UIFeedbackPool.h"
+#include "ui/UIFeedbackPool.h"
 
 namespace engine {
 class Template;

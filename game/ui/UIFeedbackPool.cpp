@@ -1,4 +1,4 @@
-#include "game/ui/UIFeedbackPool.h"
+#include "ui/UIFeedbackPool.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/UIScreen.h"
+#include "ui/UIScreen.h"
 
 // The in-level screen; its object carries the heads-up widgets.
 class UIGameScreen : public UIScreen {};

@@ -1,7 +1,9 @@
-#include "game/ui/UIGradeButton.h"
+#include "ui/UIGradeButton.h"
 
 #include <cmath>
 
+#include "animation/DOClickHandlerAnimation.h"
+#include "animation/DOScaleAnim.h"
 #include "audio/GameAudio.h"
 #include "engine/assets/Reflect.h"
 #include "engine/tween/TransformTweens.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEffect.h"
-#include "game/animation/DOClickHandlerAnimation.h"
-#include "game/animation/DOScaleAnim.h"
 
 void UIGradeButton::CollectEffects() {
     inited = true;

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "animation/DOClickHandlerAnimation.h"  // and plays the burst on purchase
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"                     // the track hooks Button()->onClick
-#include "game/animation/DOClickHandlerAnimation.h"  // and plays the burst on purchase
 
 namespace engine {
 class Outline;

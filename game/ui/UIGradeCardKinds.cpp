@@ -1,8 +1,8 @@
-#include "game/ui/UIGradeCardKinds.h"
+#include "ui/UIGradeCardKinds.h"
 
+#include "characters/Player.h"
 #include "engine/assets/Reflect.h"
-#include "game/characters/Player.h"
-#include "game/horde/ZombieHandler.h"
+#include "horde/ZombieHandler.h"
 
 void UIMaxZombieCountCard::ApplyNow() {
     if (ZombieHandler* horde = ZombieHandler::Instance()) horde->UpdateZombieCount();

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/ui/UICardInformationContainer.h"
-#include "game/ui/UIInGameGrades.h"
+#include "ui/UICardInformationContainer.h"
+#include "ui/UIInGameGrades.h"
 
 // A card that carries one stat of OnLevelGrades; kinds with an immediate effect add it.
 template <auto Stat>

@@ -1,21 +1,21 @@
-#include "game/ui/UIGradeCards.h"
+#include "ui/UIGradeCards.h"
 
 #include <algorithm>
 
+#include "animation/DOScaleAnim.h"
 #include "audio/GameAudio.h"
+#include "characters/PlayerUpGradeMesh.h"
+#include "core/GameCore.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/animation/DOScaleAnim.h"
-#include "game/characters/PlayerUpGradeMesh.h"
-#include "game/core/GameCore.h"
-#include "game/ui/ScreenEvents.h"
-#include "game/ui/UIInGameGrades.h"
-#include "game/ui/UIXPScreen.h"
-#include "game/upgrades/UpgradeDataSO.h"
-#include "game/world/Level.h"
-#include "game/world/XPHandler.h"
+#include "ui/ScreenEvents.h"
+#include "ui/UIInGameGrades.h"
+#include "ui/UIXPScreen.h"
+#include "upgrades/UpgradeDataSO.h"
+#include "world/Level.h"
+#include "world/XPHandler.h"
 
 namespace {
 engine::Ref<UIGradeCards> instance;

@@ -1,9 +1,9 @@
-#include "game/ui/UIGradeScreen.h"
+#include "ui/UIGradeScreen.h"
 
 #include "engine/assets/Reflect.h"
-#include "game/ui/ScreenEvents.h"
-#include "game/ui/UIGradeButton.h"
-#include "game/world/Level.h"
+#include "ui/ScreenEvents.h"
+#include "ui/UIGradeButton.h"
+#include "world/Level.h"
 
 void UIGradeScreen::OnEnable() { LogScreenActivation(*this, true); }
 

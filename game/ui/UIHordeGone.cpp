@@ -1,9 +1,9 @@
-#include "game/ui/UIHordeGone.h"
+#include "ui/UIHordeGone.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "game/ui/UIZombieCount.h"
-#include "game/world/Level.h"
+#include "ui/UIZombieCount.h"
+#include "world/Level.h"
 
 void UIHordeGone::Update() {
     Level* level = Level::Instance();

@@ -1,17 +1,17 @@
-#include "game/ui/UIHpBar.h"
+#include "ui/UIHpBar.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "animation/DOScaleAnim.h"
+#include "animation/DOYLevitationLocal.h"
+#include "characters/PlayerCameraHanlder.h"
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/animation/DOScaleAnim.h"
-#include "game/animation/DOYLevitationLocal.h"
-#include "game/characters/PlayerCameraHanlder.h"
-#include "game/horde/ZombieHandler.h"
-#include "game/world/Level.h"
+#include "horde/ZombieHandler.h"
+#include "world/Level.h"
 
 namespace {
 void SetShown(const engine::Ref<engine::Image>& image, bool shown) {

@@ -1,18 +1,18 @@
-#include "game/ui/UIInGameGrades.h"
+#include "ui/UIInGameGrades.h"
 
+#include "animation/DOAnimationsHandler.h"
+#include "animation/DOClickHandlerAnimation.h"
+#include "animation/DOMultiplyScale.h"
+#include "animation/DOScaleAnim.h"
 #include "audio/GameAudio.h"
+#include "core/HapticManager.h"
 #include "engine/assets/Reflect.h"
-#include "engine/ui/Button.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/animation/DOAnimationsHandler.h"
-#include "game/animation/DOClickHandlerAnimation.h"
-#include "game/animation/DOMultiplyScale.h"
-#include "game/animation/DOScaleAnim.h"
-#include "game/core/HapticManager.h"
-#include "game/ui/UICardInformationContainer.h"
-#include "game/ui/UIGradeCards.h"
-#include "game/upgrades/GradeHandler.h"
+#include "ui/UICardInformationContainer.h"
+#include "ui/UIGradeCards.h"
+#include "upgrades/GradeHandler.h"
 
 void UIInGameGrades::InitStats(const ::OnLevelGrades&) {
     UICardInformationContainer.Reset(GetComponent<::UICardInformationContainer>());

@@ -2,7 +2,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
-#include "game/upgrades/OnLevelGrades.h"
+#include "upgrades/OnLevelGrades.h"
 
 namespace engine {
 class Button;

@@ -1,16 +1,16 @@
-#include "game/ui/UILevelBanner.h"
+#include "ui/UILevelBanner.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "core/GameCore.h"
+#include "core/GameData.h"
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameCore.h"
-#include "game/core/GameData.h"
-#include "game/world/Level.h"
+#include "world/Level.h"
 
 std::string UILevelBanner::AuthoredName(std::string_view rootName) {
     constexpr std::string_view prefix = "Level";

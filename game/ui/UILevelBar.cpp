@@ -1,4 +1,4 @@
-#include "game/ui/UILevelBar.h"
+#include "ui/UILevelBar.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Text.h"

@@ -1,19 +1,19 @@
-#include "game/ui/UILevelMap.h"
+#include "ui/UILevelMap.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "core/GameCore.h"
+#include "core/GameData.h"
+#include "core/LevelsDataSO.h"
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameCore.h"
-#include "game/core/GameData.h"
-#include "game/core/LevelsDataSO.h"
-#include "game/ui/UILevelBanner.h"
+#include "ui/UILevelBanner.h"
 
 namespace {
 

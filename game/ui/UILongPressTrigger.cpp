@@ -1,4 +1,4 @@
-#include "game/ui/UILongPressTrigger.h"
+#include "ui/UILongPressTrigger.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/input/Input.h"

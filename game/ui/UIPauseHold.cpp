@@ -1,4 +1,4 @@
-#include "game/ui/UIPauseHold.h"
+#include "ui/UIPauseHold.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"

@@ -1,8 +1,8 @@
-#include "game/ui/UIPauseScreen.h"
+#include "ui/UIPauseScreen.h"
 
+#include "core/GameCore.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
-#include "game/core/GameCore.h"
 
 void UIPauseScreen::Restart() {
     engine::Log::Info("UIPauseScreen : Restart!");

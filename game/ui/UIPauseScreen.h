@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/UIScreen.h"
+#include "ui/UIScreen.h"
 
 // The pause screen, opened by the HUD's pause button; the game clock stands while it is shown
 // (UIPauseHold). Resume hides it (wired in the authored scene); restart rebuilds the level

@@ -1,4 +1,4 @@
-#include "game/ui/UIProgressBar.h"
+#include "ui/UIProgressBar.h"
 
 #include <glm/common.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/ui/UIResourceBar.h"
+#include "ui/UIResourceBar.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,9 @@
-#include "game/ui/UIScreen.h"
+#include "ui/UIScreen.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerDownTrigger.h"
-#include "game/ui/ScreenEvents.h"
+#include "ui/ScreenEvents.h"
 
 void UIScreen::OnEnable() { LogScreenActivation(*this, true); }
 

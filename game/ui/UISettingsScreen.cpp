@@ -1,13 +1,13 @@
-#include "game/ui/UISettingsScreen.h"
+#include "ui/UISettingsScreen.h"
 
+#include "core/GameData.h"
+#include "core/HapticManager.h"
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GameData.h"
-#include "game/core/HapticManager.h"
-#include "game/ui/AudioSettings.h"
-#include "game/ui/SwitchToggle.h"
+#include "ui/AudioSettings.h"
+#include "ui/SwitchToggle.h"
 
 void UISettingsScreen::Awake() {
     for (engine::Button* b : {closeButton.get(), backgroundButton.get()}) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Ref.h"
-#include "game/ui/UIScreen.h"
+#include "ui/UIScreen.h"
 
 namespace engine {
 class Button;

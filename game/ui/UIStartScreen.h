@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ui/UIButtonScreen.h"
+#include "ui/UIButtonScreen.h"
 
 class UIStartScreen : public UIButtonScreen {
 public:

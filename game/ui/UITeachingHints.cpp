@@ -1,26 +1,26 @@
-#include "game/ui/UITeachingHints.h"
+#include "ui/UITeachingHints.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <glm/geometric.hpp>
 
+#include "characters/Player.h"
+#include "core/SeenHints.h"
+#include "enemies/Enemy.h"
 #include "engine/assets/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
-#include "game/characters/Player.h"
-#include "game/core/SeenHints.h"
-#include "game/enemies/Enemy.h"
-#include "game/ui/GameUI.h"
-#include "game/ui/UIGradeScreen.h"
-#include "game/ui/UIZombieCount.h"
-#include "game/world/BreakingWall.h"
-#include "game/world/Level.h"
-#include "game/world/Pipe.h"
-#include "game/world/PipeTrigger.h"
+#include "ui/GameUI.h"
+#include "ui/UIGradeScreen.h"
+#include "ui/UIZombieCount.h"
+#include "world/BreakingWall.h"
+#include "world/Level.h"
+#include "world/Pipe.h"
+#include "world/PipeTrigger.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/ui/UIUpgradePanel.h"
+#include "ui/UIUpgradePanel.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Button.h"

@@ -1,14 +1,14 @@
-#include "game/ui/UIUpgradeScreen.h"
+#include "ui/UIUpgradeScreen.h"
 
+#include "core/GameData.h"
+#include "core/HapticManager.h"
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameData.h"
-#include "game/core/HapticManager.h"
-#include "game/ui/GameUI.h"
-#include "game/ui/UIResourceBar.h"
-#include "game/ui/UIUpgradePanel.h"
+#include "ui/GameUI.h"
+#include "ui/UIResourceBar.h"
+#include "ui/UIUpgradePanel.h"
 
 int UIUpgradeScreen::PriceFor(int testParameter) {
     const double p = testParameter;

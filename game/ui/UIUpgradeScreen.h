@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
-#include "game/ui/UIScreen.h"
+#include "ui/UIScreen.h"
 
 class UIUpgradePanel;
 

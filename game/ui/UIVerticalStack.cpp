@@ -1,4 +1,4 @@
-#include "game/ui/UIVerticalStack.h"
+#include "ui/UIVerticalStack.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"

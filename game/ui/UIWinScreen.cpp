@@ -1,11 +1,11 @@
-#include "game/ui/UIWinScreen.h"
+#include "ui/UIWinScreen.h"
 
+#include "characters/HPController.h"
+#include "characters/Player.h"
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/characters/HPController.h"
-#include "game/characters/Player.h"
-#include "game/world/Level.h"
+#include "world/Level.h"
 
 int UIWinScreen::StarsForHealth(float healthFraction) {
     if (healthFraction > 2.f / 3.f) return 3;

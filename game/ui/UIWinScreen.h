@@ -4,7 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Ref.h"
-#include "game/ui/UIButtonScreen.h"
+#include "ui/UIButtonScreen.h"
 
 namespace engine {
 class Image;

@@ -1,4 +1,4 @@
-#include "game/ui/UIXPScreen.h"
+#include "ui/UIXPScreen.h"
 
 #include <glm/common.hpp>
 
@@ -6,9 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
-#include "game/ui/UIAnimatorComponent.h"
-#include "game/ui/UIGradeCards.h"
-#include "game/world/Level.h"
+#include "ui/UIAnimatorComponent.h"
+#include "ui/UIGradeCards.h"
+#include "world/Level.h"
 
 namespace {
 engine::Ref<UIXPScreen> instance;

@@ -1,8 +1,8 @@
-#include "game/ui/UIZombieCount.h"
+#include "ui/UIZombieCount.h"
 
+#include "core/SceneSingleton.h"
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Text.h"
-#include "game/core/SceneSingleton.h"
 
 namespace {
 SceneSingleton<UIZombieCount> instance;

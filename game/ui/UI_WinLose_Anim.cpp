@@ -1,4 +1,4 @@
-#include "game/ui/UI_WinLose_Anim.h"
+#include "ui/UI_WinLose_Anim.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
-#include "game/ui/UIAnimatorComponent.h"
+#include "ui/UIAnimatorComponent.h"
 
 namespace engine {
 class CanvasGroup;

@@ -5,16 +5,10 @@
 #include "audio/GameAudio.h"
 #include "characters/PlayerUpGradeMesh.h"
 #include "core/HapticManager.h"
+#include "ui/UIGradeButton.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/UpgradeData.h"
 #include "util/SaturatingMath.h"
-
-// The grade screen's buttons are built by the UI subsystem; until its header is in the tree the
-// track runs without a button.
-#if __has_include("ui/UIGradeButton.h")
-#include "ui/UIGradeButton.h"
-#define HORDE_HAS_GRADE_BUTTON 1
-#endif
 
 Grade::Grade(engine::Ref<UIGradeButton> gradeButton, const UpgradeData& upgradeData, int level,
              GradeHandler& gradeHandler)
@@ -23,7 +17,6 @@ Grade::Grade(engine::Ref<UIGradeButton> gradeButton, const UpgradeData& upgradeD
     SetCost(upgradeData.StartCost);
     costDelta_ = upgradeData.CostDelta;
     startValue_ = upgradeData.StartValue;
-#ifdef HORDE_HAS_GRADE_BUTTON
     if (UIGradeButton* button = gradeButton_.get(); button && button->Button()) {
         // Through the virtual slot, so a subclass's purchase runs.
         clickListener_ = button->Button()->onClick.AddListener(gradeHandler.handle(), [this] {
@@ -35,16 +28,13 @@ Grade::Grade(engine::Ref<UIGradeButton> gradeButton, const UpgradeData& upgradeD
             }
         });
     }
-#endif
     MoneyCountUpdate();
     LoadLevel(level);
 }
 
 Grade::~Grade() {
-#ifdef HORDE_HAS_GRADE_BUTTON
     if (UIGradeButton* button = gradeButton_.get(); button && button->Button() && clickListener_ != 0)
         button->Button()->onClick.RemoveListener(clickListener_);
-#endif
 }
 
 float Grade::GetValue() const {
@@ -69,32 +59,24 @@ void Grade::Upgrade() {
 
 void Grade::MoneyCountUpdate() {
     buttonEnabled_ = cost_ <= static_cast<float>(gradeHandler_.Money());
-#ifdef HORDE_HAS_GRADE_BUTTON
     if (UIGradeButton* button = gradeButton_.get()) button->SetEnabled(buttonEnabled_);
-#endif
 }
 
 void Grade::SetCost(float cost) {
     cost_ = cost;
-#ifdef HORDE_HAS_GRADE_BUTTON
     if (UIGradeButton* button = gradeButton_.get()) button->UpdateCost(cost_);
-#endif
 }
 
 void Grade::SetLevel(int level) {
     level_ = level;
-#ifdef HORDE_HAS_GRADE_BUTTON
     if (UIGradeButton* button = gradeButton_.get()) button->UpdateLevel(level_);
-#endif
 }
 
 void Grade::OnClickUpdate() {
     MoneyCountUpdate();
     gradeHandler_.SaveData();
     HapticManager::HapticMedium();
-#ifdef HORDE_HAS_GRADE_BUTTON
     if (UIGradeButton* button = gradeButton_.get()) button->UpgradeAnim();
-#endif
     onUpgrade.Invoke();
     if (PlayerUpGradeMesh* look = PlayerUpGradeMesh::Instance()) look->LevelUp();
 }

@@ -4,20 +4,14 @@
 #include "core/GameData.h"
 #include "core/SceneSingleton.h"
 #include "engine/assets/Reflect.h"
-#include "upgrades/HPGrade.h"
-#include "upgrades/InComeGrade.h"
-#include "upgrades/UpgradeDataSO.h"
-#include "util/SaturatingMath.h"
-
-// The grade screen and the money bar belong to the UI root, built by the UI subsystem; until
-// its headers are in the tree the tracks run without buttons.
-#if __has_include("ui/GameUI.h")
 #include "ui/GameUI.h"
 #include "ui/UIGradeButton.h"
 #include "ui/UIGradeScreen.h"
 #include "ui/UIResourceBar.h"
-#define HORDE_HAS_GAME_UI 1
-#endif
+#include "upgrades/HPGrade.h"
+#include "upgrades/InComeGrade.h"
+#include "upgrades/UpgradeDataSO.h"
+#include "util/SaturatingMath.h"
 
 namespace {
 SceneSingleton<GradeHandler> instance;
@@ -30,7 +24,6 @@ void GradeHandler::Awake() { instance.Set(this); }
 void GradeHandler::Init() {
     instance.Set(this);
     engine::Ref<UIGradeButton> zombieCountButton, damageButton, inComeButton;
-#ifdef HORDE_HAS_GAME_UI
     if (GameUI* ui = GameUI::Instance()) {
         gradeScreen = ui->GradeScreen;
         if (UIGradeScreen* screen = gradeScreen.get()) {
@@ -39,7 +32,6 @@ void GradeHandler::Init() {
             inComeButton = screen->InComeButton();
         }
     }
-#endif
     const UpgradeDataSO& data = GameCore::UpgradeData();
     const GameData* record = GameData::Instance();
     const UserData stored = record ? record->userData : UserData{};
@@ -68,10 +60,8 @@ void GradeHandler::SetMoney(int value) {
 }
 
 void GradeHandler::UpdateMoneyCount() {
-#ifdef HORDE_HAS_GAME_UI
     if (GameUI* ui = GameUI::Instance())
         if (UIResourceBar* bar = ui->MoneyBar.get()) bar->UpdateAmount(Money());
-#endif
     for (Grade* grade : grades_) grade->MoneyCountUpdate();
 }
 

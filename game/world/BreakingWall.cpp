@@ -1,19 +1,19 @@
-#include "game/world/BreakingWall.h"
+#include "world/BreakingWall.h"
 
 #include <string>
 
 #include <glm/geometric.hpp>
 
+#include "animation/DOScaleAnim.h"
 #include "audio/GameAudio.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
-#include "game/animation/DOScaleAnim.h"
-#include "game/world/BreakingWallParts.h"
-#include "game/world/BreakingWallTrigger.h"
-#include "game/world/CollectBelow.h"
 #include "horde/ZombieHandler.h"
+#include "world/BreakingWallParts.h"
+#include "world/BreakingWallTrigger.h"
+#include "world/CollectBelow.h"
 
 ENGINE_COMPONENT(BreakingWall, InteractiveObjects) {
     t.Field("Count", &BreakingWall::Count);

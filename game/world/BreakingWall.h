@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Ref.h"
-#include "game/world/InteractiveObjects.h"
+#include "world/InteractiveObjects.h"
 
 namespace engine {
 class BoxCollider;

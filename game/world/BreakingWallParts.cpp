@@ -1,4 +1,4 @@
-#include "game/world/BreakingWallParts.h"
+#include "world/BreakingWallParts.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/core/Random.h"

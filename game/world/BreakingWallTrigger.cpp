@@ -1,8 +1,8 @@
-#include "game/world/BreakingWallTrigger.h"
+#include "world/BreakingWallTrigger.h"
 
 #include "engine/assets/Reflect.h"
-#include "game/world/BreakingWall.h"
 #include "horde/Zombie.h"
+#include "world/BreakingWall.h"
 
 ENGINE_COMPONENT(BreakingWallTrigger, IsCharacterTrigger) {}
 

@@ -1,16 +1,16 @@
-#include "game/world/BuildingFloor.h"
+#include "world/BuildingFloor.h"
 
+#include "animation/DOScaleAnim.h"
 #include "characters/RagdollController.h"
 #include "engine/assets/Reflect.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/animation/DOScaleAnim.h"
-#include "game/world/BuildingFloorZombie.h"
 #include "horde/Zombie.h"
 #include "horde/ZombieBones.h"
 #include "horde/ZombieHandler.h"
+#include "world/BuildingFloorZombie.h"
 
 ENGINE_COMPONENT(BuildingFloor, InteractiveObjects) {
     t.Field("Zombies", &BuildingFloor::Zombies);

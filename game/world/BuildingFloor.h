@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-#include "game/world/InteractiveObjects.h"
+#include "world/InteractiveObjects.h"
 
 namespace engine {
 class ParticleSystem;

@@ -1,7 +1,7 @@
-#include "game/world/BuildingFloorTrigger.h"
+#include "world/BuildingFloorTrigger.h"
 
 #include "engine/assets/Reflect.h"
-#include "game/world/BuildingFloor.h"
+#include "world/BuildingFloor.h"
 
 ENGINE_COMPONENT(BuildingFloorTrigger, IsPlayerTrigger) { t.Field("buildingFloor", &BuildingFloorTrigger::buildingFloor); }
 

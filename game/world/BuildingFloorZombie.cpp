@@ -1,4 +1,4 @@
-#include "game/world/BuildingFloorZombie.h"
+#include "world/BuildingFloorZombie.h"
 
 #include "engine/assets/Reflect.h"
 #include "horde/ZombieBones.h"

@@ -1,7 +1,7 @@
-#include "game/world/ExitTrigger.h"
+#include "world/ExitTrigger.h"
 
 #include "engine/assets/Reflect.h"
-#include "game/world/Level.h"
+#include "world/Level.h"
 
 ENGINE_COMPONENT(ExitTrigger, IsPlayerTrigger) {}
 

@@ -1,14 +1,14 @@
-#include "game/world/Floor.h"
+#include "world/Floor.h"
 
 #include <algorithm>
 
 #include <glm/geometric.hpp>
 
 #include "engine/assets/Reflect.h"
-#include "game/world/CollectBelow.h"
-#include "game/world/InteractiveObjects.h"
-#include "game/world/Ladder.h"
-#include "game/world/Platform.h"
+#include "world/CollectBelow.h"
+#include "world/InteractiveObjects.h"
+#include "world/Ladder.h"
+#include "world/Platform.h"
 
 ENGINE_COMPONENT(Floor, engine::Component) {}
 

@@ -1,4 +1,4 @@
-#include "game/world/InteractiveObjects.h"
+#include "world/InteractiveObjects.h"
 
 #include "engine/assets/Reflect.h"
 

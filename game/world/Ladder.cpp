@@ -1,4 +1,4 @@
-#include "game/world/Ladder.h"
+#include "world/Ladder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include "core/LadderSettingsContainer.h"
 #include "engine/assets/Reflect.h"
 #include "engine/physics/Collider.h"
-#include "game/world/LadderBottomBorder.h"
-#include "game/world/LadderTopBorder.h"
-#include "game/world/LadderTrigger.h"
+#include "world/LadderBottomBorder.h"
+#include "world/LadderTopBorder.h"
+#include "world/LadderTrigger.h"
 
 ENGINE_COMPONENT(Ladder, engine::Component) {
     t.Field("_topBorder", &Ladder::_topBorder);

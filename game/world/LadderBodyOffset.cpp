@@ -1,9 +1,9 @@
-#include "game/world/LadderBodyOffset.h"
+#include "world/LadderBodyOffset.h"
 
 #include "characters/Character.h"
 #include "engine/assets/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "game/world/Ladder.h"
+#include "world/Ladder.h"
 
 ENGINE_COMPONENT(LadderBodyOffset, engine::Component) { t.Field("character", &LadderBodyOffset::character); }
 

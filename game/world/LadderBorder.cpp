@@ -1,11 +1,11 @@
-#include "game/world/LadderBorder.h"
+#include "world/LadderBorder.h"
 
 #include <cmath>
 
 #include "core/LadderSettingsContainer.h"
 #include "engine/assets/Reflect.h"
-#include "game/world/LadderBottomBorder.h"
-#include "game/world/LadderTopBorder.h"
+#include "world/LadderBottomBorder.h"
+#include "world/LadderTopBorder.h"
 
 ENGINE_ABSTRACT_COMPONENT(LadderBorder, engine::Component) {}
 ENGINE_COMPONENT(LadderTopBorder, LadderBorder) {}

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/world/LadderBorder.h"
+#include "world/LadderBorder.h"
 
 class LadderBottomBorder : public LadderBorder {
 public:

@@ -1,8 +1,8 @@
-#include "game/world/LadderTrigger.h"
+#include "world/LadderTrigger.h"
 
 #include "characters/Character.h"
 #include "engine/assets/Reflect.h"
-#include "game/world/Ladder.h"
+#include "world/Ladder.h"
 
 ENGINE_COMPONENT(LadderTrigger, IsCharacterTrigger) {}
 

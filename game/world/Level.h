@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -91,6 +92,7 @@ private:
 
 template <class T>
 T* Level::GetNearest(const std::vector<T*>& originalList, const engine::Component& origin) const {
+    ENGINE_ASSERT(!originalList.empty());
     T* nearest = originalList.front();
     float best = DistanceSquared(*nearest, origin);
     for (size_t i = 1; i < originalList.size(); ++i) {

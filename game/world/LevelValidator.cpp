@@ -1,4 +1,4 @@
-#include "game/world/LevelValidator.h"
+#include "world/LevelValidator.h"
 
 #include <algorithm>
 #include <string>
@@ -7,16 +7,16 @@
 #include "engine/assets/LoadContext.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneObject.h"
-#include "game/world/Floor.h"
-#include "game/world/Ladder.h"
-#include "game/world/LadderBottomBorder.h"
-#include "game/world/LadderTopBorder.h"
-#include "game/world/LadderTrigger.h"
-#include "game/world/Level.h"
-#include "game/world/Pipe.h"
-#include "game/world/PipeTrigger.h"
-#include "game/world/Platform.h"
-#include "game/world/SurfacePosition.h"
+#include "world/Floor.h"
+#include "world/Ladder.h"
+#include "world/LadderBottomBorder.h"
+#include "world/LadderTopBorder.h"
+#include "world/LadderTrigger.h"
+#include "world/Level.h"
+#include "world/Pipe.h"
+#include "world/PipeTrigger.h"
+#include "world/Platform.h"
+#include "world/SurfacePosition.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "game/world/Pipe.h"
+#include "world/Pipe.h"
 
 #include "characters/Character.h"
 #include "engine/assets/Reflect.h"
-#include "game/world/Level.h"
-#include "game/world/PipeAnimation.h"
-#include "game/world/PipeTrigger.h"
+#include "world/Level.h"
+#include "world/PipeAnimation.h"
+#include "world/PipeTrigger.h"
 
 ENGINE_ENUM(Pipe::PipeAnimationType, "Up", "Down");
 

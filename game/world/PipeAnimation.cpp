@@ -1,17 +1,17 @@
-#include "game/world/PipeAnimation.h"
+#include "world/PipeAnimation.h"
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "animation/DOAnimationsHandler.h"
 #include "audio/GameAudio.h"
 #include "characters/Player.h"
 #include "engine/assets/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/animation/DOAnimationsHandler.h"
-#include "game/world/PipeTrigger.h"
 #include "horde/Zombie.h"
 #include "horde/ZombieHandler.h"
+#include "world/PipeTrigger.h"
 
 ENGINE_COMPONENT(PipeAnimation, engine::Component) {
     t.Field("meshRenderer", &PipeAnimation::meshRenderer);

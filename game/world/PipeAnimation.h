@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/world/Pipe.h"
+#include "world/Pipe.h"
 
 namespace engine {
 class MeshRenderer;

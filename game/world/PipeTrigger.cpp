@@ -1,4 +1,4 @@
-#include "game/world/PipeTrigger.h"
+#include "world/PipeTrigger.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "characters/IsCharacterTrigger.h"
-#include "game/world/Pipe.h"
+#include "world/Pipe.h"
 
 namespace engine {
 class SceneObject;

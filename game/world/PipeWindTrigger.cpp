@@ -1,4 +1,4 @@
-#include "game/world/PipeWindTrigger.h"
+#include "world/PipeWindTrigger.h"
 
 #include <algorithm>
 

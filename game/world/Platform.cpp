@@ -1,7 +1,7 @@
-#include "game/world/Platform.h"
+#include "world/Platform.h"
 
 #include "engine/assets/Reflect.h"
-#include "game/world/SurfacePosition.h"
+#include "world/SurfacePosition.h"
 
 ENGINE_COMPONENT(Platform, engine::Component) {}
 

@@ -1,5 +1,5 @@
-#include "game/world/PlayerPipeList.h"
+#include "world/PlayerPipeList.h"
 
-#include "game/world/PipeTrigger.h"
+#include "world/PipeTrigger.h"
 
 void PlayerPipeList::ThrowTube(PipeTrigger& pipeTrigger) { pipes.emplace_back(&pipeTrigger); }

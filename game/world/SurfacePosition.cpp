@@ -1,4 +1,4 @@
-#include "game/world/SurfacePosition.h"
+#include "world/SurfacePosition.h"
 
 #include "engine/assets/Reflect.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/TraiderStand.h"
+#include "world/TraiderStand.h"
 
 #include "characters/RagdollController.h"
 #include "engine/assets/Reflect.h"

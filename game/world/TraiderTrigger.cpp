@@ -1,4 +1,4 @@
-#include "game/world/TraiderTrigger.h"
+#include "world/TraiderTrigger.h"
 
 #include "characters/Player.h"
 #include "engine/assets/Reflect.h"

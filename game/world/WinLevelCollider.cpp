@@ -1,4 +1,4 @@
-#include "game/world/WinLevelCollider.h"
+#include "world/WinLevelCollider.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/physics/Collider.h"

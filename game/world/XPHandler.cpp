@@ -1,4 +1,4 @@
-#include "game/world/XPHandler.h"
+#include "world/XPHandler.h"
 
 #include "core/GameCore.h"
 #include "core/XPMapContainer.h"

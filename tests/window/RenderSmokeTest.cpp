@@ -118,7 +118,7 @@ TEST_F(RenderSmokeTest, BoxesLandWhereTheCameraProjectsThem) {
     const glm::ivec3 background = PixelAt(rgba, {0.f, -2.5f, 0.f});
     EXPECT_GT(background.z, background.x) << "the bluish sky fills the rest";
 
-    const auto dir = UniqueTempDir("horde-render-smoke");
+    const TempDir dir{"horde-render-smoke"};
     const auto file = dir / "shot.png";
     std::string error;
     ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
@@ -129,7 +129,6 @@ TEST_F(RenderSmokeTest, BoxesLandWhereTheCameraProjectsThem) {
     EXPECT_EQ(h, engine::Screen::height());
     EXPECT_TRUE(std::equal(rgba.begin(), rgba.end(), png)) << "the file holds the frame, top row first";
     stbi_image_free(png);
-    std::filesystem::remove_all(dir);
     platform->Present();
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
 #include "tests/engine/scene/SceneTestUtil.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -48,10 +47,7 @@ constexpr const char* kController = R"({"type": "AnimatorController",
 
 class AnimatorTest : public ::testing::Test, public SceneFixture {
 protected:
-    // One folder per test and process: tests may run in parallel.
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                (std::string("horde-animator-") + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir dir{"horde-animator"};
     engine::SceneObject* body = nullptr;
     engine::SceneObject* hips = nullptr;
     engine::SceneObject* spine = nullptr;
@@ -59,8 +55,6 @@ protected:
     Receiver* receiver = nullptr;
 
     void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         engine::Assets::SetRoot(dir);
         engine::Assets::Clear();
         Write("idle.json", R"({"type": "AnimationClip", "length": 1,
@@ -73,7 +67,6 @@ protected:
             "curves": [{"path": "Hips/Spine", "property": "scale", "keys": [[0, 1, 1, 1], [0.5, 0, 0, 0]]}]})");
         Write("controller.json", kController);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 
     void Build() {

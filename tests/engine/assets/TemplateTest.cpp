@@ -55,9 +55,8 @@ ENGINE_METHOD(Sample, Poke);
 
 class TemplateTest : public ::testing::Test, public SceneFixture {
 protected:
-    std::filesystem::path dir = UniqueTempDir("horde-template-test");
+    TempDir dir{"horde-template-test"};
     void SetUp() override {
-        std::filesystem::create_directories(dir);
         engine::Assets::SetRoot(dir);
         engine::Assets::Clear();
     }

@@ -14,9 +14,8 @@ namespace {
 
 class AudioTest : public ::testing::Test, public SceneFixture {
 protected:
-    std::filesystem::path dir = UniqueTempDir("horde-audio-test");
+    TempDir dir{"horde-audio-test"};
     void SetUp() override {
-        std::filesystem::create_directories(dir);
         engine::Assets::SetRoot(dir);
         engine::Assets::Clear();
         engine::AudioSystem::Use(engine::MakeNullAudioBackend());

@@ -19,9 +19,8 @@ using engine::Material;
 
 class MaterialTest : public ::testing::Test, public SceneFixture {
 protected:
-    std::filesystem::path dir;
+    TempDir dir{"horde-material"};
     void SetUp() override {
-        dir = UniqueTempDir("horde-material");
         engine::Assets::SetRoot(dir);
         engine::Assets::Clear();
         engine::RenderSettings::Reset();
@@ -29,7 +28,6 @@ protected:
     void TearDown() override {
         engine::Assets::Clear();
         engine::RenderSettings::Reset();
-        std::filesystem::remove_all(dir);
     }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 };

@@ -24,11 +24,10 @@ TEST(ScreenshotTest, RefusesMissingPicturesAndUnwritablePathsByName) {
         EXPECT_FALSE(engine::Screenshot::WritePng(c.path, c.width, c.height, pixel, error)) << c.path;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
-    const auto dir = UniqueTempDir("horde-screenshot");
+    const TempDir dir{"horde-screenshot"};
     std::string error;
     EXPECT_TRUE(engine::Screenshot::WritePng((dir / "one-pixel.png").string(), 1, 1, pixel, error)) << error;
     EXPECT_TRUE(std::filesystem::exists(dir / "one-pixel.png"));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

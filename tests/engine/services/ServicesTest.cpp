@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "../../support/TempDir.h"
 #include "../scene/SceneTestUtil.h"
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsService.h"
@@ -18,12 +18,8 @@ namespace fs = std::filesystem;
 
 class ServicesTest : public ::testing::Test, public SceneFixture {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("horde-services-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir dir{"horde-services"};
     void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         engine::Storage::SetRoot(dir);
         engine::AnalyticsService::Reset();
         engine::HapticsService::ClearRecord();
@@ -33,7 +29,6 @@ protected:
     void TearDown() override {
         engine::EventLog::Close();
         engine::Log::SetEcho(true);
-        fs::remove_all(dir);
     }
     static std::vector<std::string> Lines(const fs::path& file) {
         std::vector<std::string> lines;

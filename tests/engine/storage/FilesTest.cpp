@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../../support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Storage.h"
+#include "engine/storage/StoredSettings.h"
 
 namespace {
 
@@ -16,20 +17,15 @@ namespace fs = std::filesystem;
 
 class StorageTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("horde-storage-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempDir dir{"horde-storage"};
     void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         engine::Storage::SetRoot(dir);
-        engine::PlayerPrefs::Reload();
+        engine::StoredSettings::Reload();
         engine::Log::SetEcho(false);
     }
     void TearDown() override {
         engine::Files::SetCrashAfterBytesForTesting(std::nullopt);
         engine::Log::SetEcho(true);
-        fs::remove_all(dir);
     }
 };
 
@@ -128,28 +124,28 @@ TEST_F(StorageTest, DefaultFolderFollowsTheEnvironment) {
     if (xdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
 
-TEST_F(StorageTest, PlayerPrefsPersistEachSetAndTolerateABadFile) {
-    engine::PlayerPrefs::SetInt("count", 3);
-    engine::PlayerPrefs::SetFloat("volume", 0.25f);
-    engine::PlayerPrefs::SetString("name", "zed");
-    engine::PlayerPrefs::Reload();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("count"), 3);
-    EXPECT_EQ(engine::PlayerPrefs::GetFloat("volume"), 0.25f);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("name"), "zed");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("name", -1), -1);  // a text is no integer
-    engine::PlayerPrefs::DeleteKey("count");
-    engine::PlayerPrefs::Reload();
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("count"));
-    EXPECT_TRUE(engine::PlayerPrefs::HasKey("name"));
+TEST_F(StorageTest, StoredSettingsPersistEachSetAndTolerateABadFile) {
+    engine::StoredSettings::SetInt("count", 3);
+    engine::StoredSettings::SetFloat("volume", 0.25f);
+    engine::StoredSettings::SetString("name", "zed");
+    engine::StoredSettings::Reload();
+    EXPECT_EQ(engine::StoredSettings::GetInt("count"), 3);
+    EXPECT_EQ(engine::StoredSettings::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(engine::StoredSettings::GetString("name"), "zed");
+    EXPECT_EQ(engine::StoredSettings::GetInt("name", -1), -1);  // a text is no integer
+    engine::StoredSettings::DeleteKey("count");
+    engine::StoredSettings::Reload();
+    EXPECT_FALSE(engine::StoredSettings::HasKey("count"));
+    EXPECT_TRUE(engine::StoredSettings::HasKey("name"));
 
     std::ofstream(dir / "settings.json") << "{not json";
-    engine::PlayerPrefs::Reload();
+    engine::StoredSettings::Reload();
     engine::LogCapture log;
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("name"));
+    EXPECT_FALSE(engine::StoredSettings::HasKey("name"));
     EXPECT_TRUE(log.Contains("settings.json"));
-    engine::PlayerPrefs::SetInt("fresh", 1);
-    engine::PlayerPrefs::Reload();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("fresh"), 1);
+    engine::StoredSettings::SetInt("fresh", 1);
+    engine::StoredSettings::Reload();
+    EXPECT_EQ(engine::StoredSettings::GetInt("fresh"), 1);
 }
 
 TEST_F(StorageTest, EveryWriteIsAnnouncedForThePlatformToFlush) {
@@ -157,7 +153,7 @@ TEST_F(StorageTest, EveryWriteIsAnnouncedForThePlatformToFlush) {
     engine::Storage::onWritten = [&](const fs::path& p) { written.push_back(p); };
     engine::Files::WriteAllText(dir / "a", "1");
     engine::Files::AppendLine(dir / "b", "2");
-    engine::PlayerPrefs::SetInt("k", 1);
+    engine::StoredSettings::SetInt("k", 1);
     engine::Storage::onWritten = nullptr;
     EXPECT_EQ(written, (std::vector<fs::path>{dir / "a", dir / "b", dir / "settings.json"}));
 }

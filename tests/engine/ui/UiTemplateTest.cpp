@@ -1,8 +1,8 @@
 #include "UiTestUtil.h"
 
-#include <filesystem>
 #include <fstream>
 
+#include "../../support/TempDir.h"
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
@@ -48,8 +48,7 @@ constexpr const char* kScreen = R"({"type": "Template", "root": {
 
 TEST(UiTemplate, AuthoredScreenLaysOutAndClicks) {
     engine::Font::Shared();  // baked from the real asset folder before the root moves
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "horde-ui-template-test";
-    std::filesystem::create_directories(dir);
+    const TempDir dir{"horde-ui-template-test"};
     std::ofstream(dir / "win.json") << kScreen;
     engine::Assets::SetRoot(dir);
     engine::Assets::Clear();

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "../../engine/scene/SceneTestUtil.h"
+#include "../../support/TempDir.h"
 #include "core/GameCore.h"
 #include "core/GameData.h"
 #include "core/GameplayConfig.h"
@@ -19,8 +19,8 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/HapticsService.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Storage.h"
+#include "engine/storage/StoredSettings.h"
 #include "upgrades/GradeHandler.h"
 #include "upgrades/UpgradeDataSO.h"
 
@@ -33,7 +33,7 @@ inline const char* kDefaultRecord =
 // built in code in their start-up order, with level templates named "Level1".."LevelN".
 class CoreFixture : public ::testing::Test, public SceneFixture {
 protected:
-    std::filesystem::path dir;
+    TempDir dir{"horde-core"};
     engine::LogCapture log;
     UpgradeDataSO upgrades;
     GameplayConfig config;
@@ -44,13 +44,8 @@ protected:
     GameCore* core = nullptr;
 
     CoreFixture() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("horde-core-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         engine::Storage::SetRoot(dir);
-        engine::PlayerPrefs::Reload();
+        engine::StoredSettings::Reload();
         engine::AnalyticsService::Reset();
         engine::AnalyticsService::Initialize();
         engine::HapticsService::ClearRecord();
@@ -60,7 +55,6 @@ protected:
         engine::Files::SetCrashAfterBytesForTesting(std::nullopt);
         engine::Storage::onWritten = nullptr;
         engine::Log::SetEcho(true);
-        std::filesystem::remove_all(dir);
     }
 
     std::filesystem::path SavePath() const { return dir / "data" / "USER_DATA.json"; }

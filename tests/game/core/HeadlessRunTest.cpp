@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "../../support/TempDir.h"
 #include "engine/storage/Files.h"
 
 namespace {
@@ -20,8 +20,7 @@ TEST(HeadlessRun, FiveFramesOnAnEmptyFolderRecordTheFirstLevelStart) {
     const auto levels = nlohmann::json::parse(Read(fs::path(HORDE_ASSETS_DIR) / "config/levels.json"), nullptr, false);
     if (!levels.is_object() || levels.value("Levels", nlohmann::json::array()).empty())
         GTEST_SKIP() << "no level is listed in assets/config/levels.json yet";
-    const fs::path dir = fs::temp_directory_path() / ("horde-headless-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const TempDir dir{"horde-headless"};
     fs::create_directories(dir / "store");
     const std::string command = std::string(HORDE_BINARY) + " --headless --frames 5 --data-dir " +
                                 (dir / "store").string() + " --events " + (dir / "events.jsonl").string() +
@@ -35,7 +34,6 @@ TEST(HeadlessRun, FiveFramesOnAnEmptyFolderRecordTheFirstLevelStart) {
     EXPECT_NE(Read(dir / "store/analytics.jsonl").find(started), std::string::npos);
     EXPECT_NE(Read(dir / "events.jsonl").find(started), std::string::npos);
     EXPECT_NE(Read(dir / "events.jsonl").find(R"("kind":"level_call","call":"started","level":1})"), std::string::npos);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(ServicesBridgeTest, DisablingTheBridgeEndsTheSubscription) {
 TEST_F(ServicesBridgeTest, StoredSettingsWrappersAndHidingTheGame) {
     ZelkoGen::SavePrefData("coins", 12);
     SettingsUtils::SaveToPref("name", "ann");
-    engine::PlayerPrefs::Reload();  // what was flushed reads back from the file
+    engine::StoredSettings::Reload();  // what was flushed reads back from the file
     EXPECT_EQ(ZelkoGen::GetPrefIntData("coins"), 12);
     EXPECT_EQ(ZelkoGen::GetPrefStringData("name"), "ann");
     EXPECT_EQ(ZelkoGen::GetPrefIntData("absent"), 0);

@@ -53,7 +53,7 @@ TEST(GameplayDefaults, ContainersStartWithTheirDocumentedDefaults) {
 TEST_F(StartupTest, DebugConfigurationResetsTheFileAndSetsTheMoney) {
     SetLevelCount(1);
     Start();
-    engine::PlayerPrefs::SetInt("x", 1);
+    engine::StoredSettings::SetInt("x", 1);
     data->SetMoney(500);
     ZelkoConfiguration debug;
     debug.userDataSettingsDirty = true;
@@ -61,7 +61,7 @@ TEST_F(StartupTest, DebugConfigurationResetsTheFileAndSetsTheMoney) {
     EXPECT_FALSE(debug.userDataSettingsDirty);
     debug.ClearUserData();
     EXPECT_EQ(SaveText(), kDefaultRecord);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("x"));
+    EXPECT_FALSE(engine::StoredSettings::HasKey("x"));
     EXPECT_EQ(data->Money(), 500);  // the record in memory stays
     debug.SetMoneyResource(42);
     EXPECT_NE(SaveText().find(R"("money":42,)"), std::string::npos);

@@ -13,16 +13,14 @@ namespace {
 // Level templates written to a scratch asset folder and loaded the way the game loads them.
 class LevelValidatorTest : public ::testing::Test, public SceneFixture {
 protected:
-    std::filesystem::path dir;
+    TempDir dir{"horde-level-validator"};
     void SetUp() override {
-        dir = UniqueTempDir("horde-level-validator");
         engine::Assets::SetRoot(dir);
         engine::Assets::Clear();
     }
     void TearDown() override {
         engine::Assets::SetRoot(HORDE_ASSETS_DIR);
         engine::Assets::Clear();
-        std::filesystem::remove_all(dir);
     }
     // The load errors (or warnings) of a level whose root holds the given children.
     std::vector<std::string> Load(const std::string& name, const std::string& children, bool warnings = false) {

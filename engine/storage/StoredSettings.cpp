@@ -1,4 +1,4 @@
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StoredSettings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,33 +47,33 @@ const json* Find(std::string_view key) {
 
 void Set(std::string_view key, json value) {
     Values()[std::string(key)] = std::move(value);
-    PlayerPrefs::Save();
+    StoredSettings::Save();
 }
 
 }  // namespace
 
-int PlayerPrefs::GetInt(std::string_view key, int fallback) {
+int StoredSettings::GetInt(std::string_view key, int fallback) {
     const json* v = Find(key);
     return v && v->is_number_integer() ? v->get<int>() : fallback;
 }
 
-float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
+float StoredSettings::GetFloat(std::string_view key, float fallback) {
     const json* v = Find(key);
     return v && v->is_number() ? v->get<float>() : fallback;
 }
 
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) {
+std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) {
     const json* v = Find(key);
     return v && v->is_string() ? v->get<std::string>() : std::string(fallback);
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void StoredSettings::SetInt(std::string_view key, int value) { Set(key, value); }
+void StoredSettings::SetFloat(std::string_view key, float value) { Set(key, value); }
+void StoredSettings::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool StoredSettings::HasKey(std::string_view key) { return Find(key) != nullptr; }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
+void StoredSettings::DeleteKey(std::string_view key) {
     json& values = Values();
     const auto it = values.find(key);
     if (it == values.end()) return;
@@ -81,12 +81,12 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     Save();
 }
 
-void PlayerPrefs::DeleteAll() {
+void StoredSettings::DeleteAll() {
     Values() = json::object();
     Save();
 }
 
-bool PlayerPrefs::Save() {
+bool StoredSettings::Save() {
     const std::string text = Values().dump();
     FileResult result = Files::CreateDirectory(Storage::PersistentDataPath());
     if (result) result = Files::WriteAllText(FilePath(), text);
@@ -94,6 +94,6 @@ bool PlayerPrefs::Save() {
     return result.ok;
 }
 
-void PlayerPrefs::Reload() { store().loadedFrom.clear(); }
+void StoredSettings::Reload() { store().loadedFrom.clear(); }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 // Stored settings: a small key-value store kept as "settings.json" in the private storage
 // folder. Read on first use (and again after the folder changes); every change is written at once,
 // atomically. A missing or unreadable file reads as empty.
-class PlayerPrefs {
+class StoredSettings {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0.f);
