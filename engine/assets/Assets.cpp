@@ -18,6 +18,9 @@ namespace {
 struct Database {
     std::filesystem::path root = HORDE_ASSETS_DIR;
     std::unordered_map<std::string, std::unique_ptr<Asset>> loaded;
+    // Files that did not load, with what was wrong: a broken file that hundreds of references
+    // meet (a character template in every level) is read and reported from here, not again.
+    std::unordered_map<std::string, LoadContext> failed;
     std::vector<std::string> loading;  // paths being loaded, to refuse cycles
 };
 
@@ -83,6 +86,13 @@ std::string JsonErrorPlace(const std::string& text, size_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Remembers why a file did not load and passes that on to the caller.
+Asset* Refuse(const std::string& key, const LoadContext& own, LoadContext& ctx) {
+    ctx.Adopt(own);
+    db().failed.insert_or_assign(key, own);
+    return nullptr;
+}
+
 }  // namespace
 
 void Assets::SetRoot(std::filesystem::path root) { db().root = std::move(root); }
@@ -131,12 +141,17 @@ bool Assets::ParseJson(const std::string& text, json& out, LoadContext& ctx) {
 Asset* Assets::Load(std::string_view path, LoadContext& ctx) {
     const std::string key(path);
     if (auto it = db().loaded.find(key); it != db().loaded.end()) return it->second.get();
+    if (auto it = db().failed.find(key); it != db().failed.end()) {
+        ctx.Adopt(it->second);
+        return nullptr;
+    }
     return LoadFrom(key, nullptr, ctx);
 }
 
 Asset* Assets::LoadText(std::string_view path, const std::string& text, LoadContext& ctx) {
     const std::string key(path);
     db().loaded.erase(key);
+    db().failed.erase(key);
     return LoadFrom(key, &text, ctx);
 }
 
@@ -149,8 +164,7 @@ Asset* Assets::LoadFrom(const std::string& key, const std::string* text, LoadCon
     LoadContext own{key};
     json doc;
     if (!(text ? ParseJson(*text, doc, own) : ReadJson(key, doc, own))) {
-        ctx.Adopt(own);
-        return nullptr;
+        return Refuse(key, own, ctx);
     }
     const TypeInfo* type = nullptr;
     if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string()) {
@@ -160,8 +174,7 @@ Asset* Assets::LoadFrom(const std::string& key, const std::string* text, LoadCon
         type = nullptr;
     }
     if (!type) {
-        ctx.Adopt(own);
-        return nullptr;
+        return Refuse(key, own, ctx);
     }
     d.loading.push_back(key);
     std::unique_ptr<Asset> asset = type->makeAsset();
@@ -170,8 +183,7 @@ Asset* Assets::LoadFrom(const std::string& key, const std::string* text, LoadCon
     if (own.ok()) asset->OnLoaded(own);
     d.loading.pop_back();
     if (!own.ok()) {
-        ctx.Adopt(own);
-        return nullptr;
+        return Refuse(key, own, ctx);
     }
     ctx.Adopt(own);  // its warnings
     Asset* result = asset.get();
@@ -185,6 +197,7 @@ void Assets::LogErrors(const LoadContext& ctx) {
 
 void Assets::Put(std::string path, std::unique_ptr<Asset> asset) {
     asset->SetPath(path);
+    db().failed.erase(path);
     db().loaded[std::move(path)] = std::move(asset);
 }
 
@@ -211,7 +224,14 @@ std::vector<std::string> Assets::ValidateAll(std::vector<std::string>* warnings)
     return messages;
 }
 
-void Assets::Clear() { db().loaded.clear(); }
-void Assets::Forget(std::string_view path) { db().loaded.erase(std::string(path)); }
+void Assets::Clear() {
+    db().loaded.clear();
+    db().failed.clear();
+}
+
+void Assets::Forget(std::string_view path) {
+    db().loaded.erase(std::string(path));
+    db().failed.erase(std::string(path));
+}
 
 }  // namespace engine

@@ -53,7 +53,7 @@ public:
     // all warnings).
     static std::vector<std::string> ValidateAll(std::vector<std::string>* warnings = nullptr);
     static void Clear();
-    static void Forget(std::string_view path);  // drops one loaded asset
+    static void Forget(std::string_view path);  // drops one loaded asset, or the memory of its failure
 
 private:
     static Asset* LoadFrom(const std::string& key, const std::string* text, LoadContext& ctx);
