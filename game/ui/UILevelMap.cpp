@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UILevelBanner.h"
+#include "util/SaturatingMath.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ std::vector<UILevelMap::Node> UILevelMap::Layout(int level, int count) const {
         const int row = i / cols;
         const int along = i % cols;
         const int col = row % 2 == 0 ? along : cols - 1 - along;  // the path turns at each row's end
-        const int number = first + i;
+        const int number = SaturatingMath::Add(first, i);  // a record at the int limit shows its last round
         const NodeState state = number < level ? NodeState::Done : number == level ? NodeState::Current : NodeState::Ahead;
         out.push_back({number, state,
                        {(float(col) - float(cols - 1) * 0.5f) * step.x, (float(row) - float(rows - 1) * 0.5f) * step.y}});
