@@ -270,7 +270,7 @@ LEVELS.append(build(16, "Main Street", ("#4F86C6", "#DDEBF7", "#B9CCE0", "brick"
       squads(1, -32, 40, 15, 2, 1.0, 1.6) + [(36, 1, 1)], trader=(-4, 1)))
 LEVELS.append(build(17, "Pipeworks", ("#12343B", "#6FB7A8", "#5E9C90", "stone", ["wall_pipe", "vent"]), 3.0,
       [[], [], [], []], -21, 4,
-      [(10, 3, 1), (-2, 4, 1), (-10, 2, 1), (8, 4, 1), (-4, 4, 1), (-9, 1, 2), (-2, 1, 2), (8, 1, 2), (15, 1, 1), (14, 2, 3), (5, 2, 2), (-4, 2, 3), (-13, 2, 2),
+      [(10, 3, 1), (-2, 4, 1), (-10, 2, 1), (0, 3, 1), (8, 4, 1), (-4, 4, 1), (-9, 1, 2), (-2, 1, 2), (8, 1, 2), (15, 1, 1), (14, 2, 3), (5, 2, 2), (-4, 2, 3), (-13, 2, 2),
        (-15, 3, 2), (-6, 3, 2), (4, 3, 3, B), (15, 3, 2), (-8, 4, 3), (2, 4, 3), (12, 4, 3)],
       trader=(12, 2), pipes=[(21, 1, False), (-21, 2, True), (21, 3, False)]))
 LEVELS.append(build(18, "Tower", ("#1B2A4A", "#7FA7D9", "#6D8CB8", "cream", ["window", "barrel"]), 2.75,
@@ -291,22 +291,22 @@ LEVELS.append(build(20, "Brute Force", ("#6B1E1E", "#F2A65A", "#D08050", "slate"
       trader=(-20, 1)))
 LEVELS.append(build(21, "Horde Rising", ("#5A2A4A", "#F0B27A", "#C98E6E", "sand", ["crate", "neon"]), 4.0,
       [[("ladder", 29)], [("ladder", -29)], [("ladder", 29)], []], -29, 40,
-      squads(1, -17, 24, 7, 3, brutes=2) + squads(2, -24, 22, 7, 3, brutes=2) + squads(3, -24, 22, 7, 3, brutes=2) + squads(4, -20, 20, 8, 3, brutes=2),
+      squads(1, -17, 24, 10, 2, brutes=2) + squads(2, -24, 22, 10, 2, brutes=2) + squads(3, -24, 22, 10, 2, brutes=2) + squads(4, -20, 20, 11, 2, brutes=1),
       trader=(-24, 1), exit=(-31.5, 1)))
 LEVELS.append(build(22, "The Swarm", ("#263B2E", "#C9D98A", "#A9B77A", "rose", ["lamp", "poster"]), 4.0,
       [[("ladder", 29)], [("building", 0), ("ladder", -29)], [("ladder", 29)], []], -29, 40,
-      squads(1, -17, 24, 6, 3, brutes=2) + squads(2, -24, 22, 6, 3, brutes=2) + squads(3, -24, 22, 6, 3, brutes=2) + squads(4, -22, 22, 7, 2),
+      squads(1, -17, 24, 10, 2, brutes=2) + squads(2, -24, 22, 10, 2, brutes=2) + squads(3, -24, 22, 11, 2, brutes=1) + squads(4, -22, 22, 11, 2, brutes=1),
       trader=(-24, 1), exit=(-31.5, 1)))
 LEVELS.append(build(23, "Siege", ("#3A4F6A", "#E9C46A", "#C9A85A", "clay", ["barrel", "vent"]), 4.0,
       [[("wall", 0, 8), ("ladder", 29)], [("ladder", -29)], [("wall", 4, 10), ("ladder", 29)], []], -29, 40,
-      squads(1, -17, -5, 6, 3, brutes=2) + squads(1, 6, 24, 6, 3, brutes=2) + squads(2, -24, 22, 6, 3, brutes=2) + squads(3, -24, -4, 6, 3, brutes=2)
-      + squads(3, 10, 22, 6, 2) + squads(4, -22, 22, 8, 3, brutes=2),
+      squads(1, -17, -5, 10, 2, brutes=2) + squads(1, 6, 24, 10, 2, brutes=2) + squads(2, -24, 22, 10, 2, brutes=2) + squads(3, -24, -4, 10, 2, brutes=1)
+      + squads(3, 10, 22, 10, 2, brutes=1) + squads(4, -22, 22, 11, 2, brutes=1),
       trader=(-24, 1), exit=(-31.5, 1)))
 LEVELS.append(build(24, "Last Stand", ("#0A0F1F", "#7A2E3A", "#5A2A34", "pale", ["lamp", "neon"]), 4.0,
       [[("building", -6), ("ladder", 29)], [("wall", 8, 6), ("ladder", -29)], [("building", 10), ("ladder", 29)], []],
       -29, 40,
-      squads(1, -17, 24, 6, 3, brutes=2) + squads(2, -24, 22, 6, 3, brutes=2) + [(-14, 2, 3, B)] + squads(3, -24, 22, 6, 3, brutes=2)
-      + [(2, 3, 3, B)] + squads(4, -22, 22, 7, 3, brutes=2),
+      squads(1, -17, 24, 10, 2, brutes=2) + squads(2, -24, 22, 10, 2, brutes=2) + [(-14, 2, 3, B)] + squads(3, -24, 22, 12, 2, brutes=1)
+      + [(2, 3, 3, B)] + squads(4, -22, 22, 14, 2, brutes=1),
       trader=(-24, 1), exit=(-31.5, 1)))
 
 write("config/levels.json", json.dumps({"type": "LevelsDataSO", "Levels": LEVELS}, indent=2) + "\n")
