@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# A new player who never falls back loses level 21 (the horde level's squads outgun a fresh record
-# that keeps walking in; no guard sees the start, so standing still loses nothing), and the retry
+# A new player who never falls back loses level 24 (the last horde level's squads outgun a fresh record
+# that keeps walking in on this seed; no guard sees the start, so standing still loses nothing), and the retry
 # rebuilds it with the attempt count one higher.
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-out="$("$game" --headless --autoplay-novice --level 21 --levels 2 --frames 72000 --seed 1 --data-dir "$work/d" --events "$work/e.jsonl" 2>/dev/null)"
+out="$("$game" --headless --autoplay-novice --level 24 --levels 2 --frames 72000 --seed 2 --data-dir "$work/d" --events "$work/e.jsonl" 2>/dev/null)"
 echo "$out"
-[ "$(grep -c '^level 21: lost' <<<"$out")" -eq 2 ] || { echo "expected two losses of level 21"; exit 1; }
+[ "$(grep -c '^level 24: lost' <<<"$out")" -eq 2 ] || { echo "expected two losses of level 24"; exit 1; }
 python3 - "$work/e.jsonl" <<'PY'
 import json, sys
 names = [e["name"] for e in map(json.loads, open(sys.argv[1])) if e["kind"] == "analytics"]
