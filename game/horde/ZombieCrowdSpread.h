@@ -10,8 +10,8 @@ class Zombie;
 // changes, so a body does not hop when the horde is renumbered. Only the drawing moves: the
 // body, its shadow and its health bar; the zombie's position, collider and triggers stay put.
 namespace ZombieCrowdSpread {
-inline constexpr float kHalfDepth = 0.4f;  // the body stays inside the walking lane, clear of props
-inline constexpr float kHalfWidth = 0.5f;  // well inside an attack's reach (2 units)
+inline constexpr float kHalfDepth = 0.4f;   // the body stays inside the walking lane, clear of props
+inline constexpr float kHalfWidth = 0.75f;  // well inside an attack's reach (2 units)
 
 glm::vec3 Offset(int place);
 // Gives a zombie its place and moves its drawing by the offset; a zombie keeps its first place.
