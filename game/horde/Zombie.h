@@ -29,6 +29,7 @@ public:
     engine::Ref<ZombieMeshController> meshController;
     std::vector<engine::Ref<engine::ParticleSystem>> onRespawnParticles;
     bool bigZombie = false;
+    int crowdPlace = -1;  // where its body is drawn in the crowd (ZombieCrowdSpread); none yet
 
     static constexpr float kTargetReach = 2.0f;
     static constexpr float kBigScale = 1.2f;

@@ -10,6 +10,7 @@
 #include "engine/assets/Template.h"
 #include "horde/Zombie.h"
 #include "horde/ZombieController.h"
+#include "horde/ZombieCrowdSpread.h"
 #include "horde/ZombieSpawnAnimation.h"
 #include "ui/UIZombieCount.h"
 #include "upgrades/Grade.h"
@@ -54,7 +55,10 @@ void ZombieHandler::Init(engine::AssetRef<engine::Template> zombieTemplateAsset)
     }
     // The template's zombies, inactive ones too: they join the horde once they are active.
     known_.clear();
-    for (Zombie* zombie : object().GetComponentsInChildren<Zombie>(true)) known_.emplace_back(zombie);
+    for (Zombie* zombie : object().GetComponentsInChildren<Zombie>(true)) {
+        ZombieCrowdSpread::Apply(*zombie, made_++);
+        known_.emplace_back(zombie);
+    }
     UpdateZombieCount();
     Refresh();
     PlayerPipeList = std::make_unique<::PlayerPipeList>();
@@ -149,6 +153,7 @@ Zombie* ZombieHandler::SpawnZombie(Enemy& enemy) {
     Zombie* zombie = body ? body->GetComponent<Zombie>() : nullptr;
     if (!zombie) return nullptr;
     known_.emplace_back(zombie);
+    ZombieCrowdSpread::Apply(*zombie, made_++);
     body->SetPosition(enemy.object().position());
     zombie->Init();
     zombie->SetRotation(enemy.CopyRotation());

@@ -80,6 +80,7 @@ private:
     // (found once, at Init) followed by those created since, in creation order. The count update
     // filters it instead of walking the whole level tree.
     std::vector<engine::Ref<Zombie>> known_;
+    int made_ = 0;  // zombies given a place in the crowd so far, in the order of known_
     bool pipeCheckDue_ = false;
     int upgradeListener_ = 0;
 };

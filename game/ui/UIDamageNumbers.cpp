@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "characters/MeshHandler.h"
 #include "characters/Player.h"
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
@@ -43,7 +44,9 @@ void UIDamageNumbers::Show(const Character& victim, float damage) {
 }
 
 void UIDamageNumbers::Spawn(const Character& victim, float damage) {
-    UIFeedbackItem* item = pool_.Take(victim.object().position() + glm::vec3(0.f, height, 0.f));
+    // Over the drawn body, which may stand apart from the character (a crowd, a climb).
+    const engine::SceneObject& body = victim.meshHandler ? victim.meshHandler->object() : victim.object();
+    UIFeedbackItem* item = pool_.Take(body.position() + glm::vec3(0.f, height, 0.f));
     engine::SceneObject* o = item ? item->object.get() : nullptr;
     if (!o) return;
     const bool isPlayer = dynamic_cast<const Player*>(&victim) != nullptr;

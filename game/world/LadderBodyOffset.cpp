@@ -12,6 +12,6 @@ void LadderBodyOffset::Awake() { rest_ = object().localPosition(); }
 void LadderBodyOffset::LateUpdate() {
     const ::Character* owner = character.get();
     const bool climbing = owner && owner->IsOnLadder() && !owner->IsDead() && owner->Ladder;
-    const glm::vec3 wanted = climbing ? rest_ + owner->Ladder->climbOffset : rest_;
+    const glm::vec3 wanted = climbing ? rest_ + owner->Ladder->climbOffset : rest_ + spread;
     if (object().localPosition() != wanted) object().SetLocalPosition(wanted);
 }

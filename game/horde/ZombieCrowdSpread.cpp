@@ -1,0 +1,40 @@
+#include "horde/ZombieCrowdSpread.h"
+
+#include <cmath>
+
+#include "engine/render/BlobShadow.h"
+#include "engine/scene/SceneObject.h"
+#include "horde/Zombie.h"
+#include "ui/UIHpBar.h"
+#include "world/LadderBodyOffset.h"
+
+namespace {
+// Fractional parts of place x 1/phi and place x 1/rho (the plastic number): two low-discrepancy
+// sequences that do not line up, so neither depth nor x repeats among near places.
+constexpr double kDepthStep = 0.6180339887498949;
+constexpr double kWidthStep = 0.7548776662466927;
+
+float Centred(int place, double step) {
+    const double u = std::fmod(static_cast<double>(place) * step, 1.0);
+    return static_cast<float>(2.0 * u - 1.0);
+}
+}  // namespace
+
+namespace ZombieCrowdSpread {
+
+glm::vec3 Offset(int place) {
+    return {Centred(place, kWidthStep) * kHalfWidth, 0.f, Centred(place, kDepthStep) * kHalfDepth};
+}
+
+void Apply(Zombie& zombie, int place) {
+    if (zombie.crowdPlace >= 0) return;  // once: the shadow and the bar move by it
+    zombie.crowdPlace = place;
+    const glm::vec3 offset = Offset(place);
+    engine::SceneObject& self = zombie.object();
+    if (auto* body = self.GetComponentInChildren<LadderBodyOffset>(true)) body->spread = offset;
+    if (auto* shadow = self.GetComponent<engine::BlobShadow>()) shadow->offset += offset;
+    if (auto* bar = self.GetComponentInChildren<UIHpBar>(true))
+        bar->object().SetLocalPosition(bar->object().localPosition() + offset);
+}
+
+}  // namespace ZombieCrowdSpread
