@@ -5,11 +5,12 @@ set -euo pipefail
 game="$1" src="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-count="$(python3 -c "import json,sys; print(len(json.load(open(sys.argv[1]))['Levels']))" "$src/assets/config/levels.json")"
+# shellcheck source=lib/levels.sh
+. "$(dirname "$0")/lib/levels.sh"
+count="$(level_count "$src")"
 # The levels alone run side by side, a few at a time.
-jobs_max="$(( $(nproc) > 8 ? 8 : $(nproc) ))"
 for ((n = 1; n <= count; n++)); do
-  while (( $(jobs -rp | wc -l) >= jobs_max )); do wait -n; done
+  wait_for_slot
   { "$game" --headless --autoplay --level "$n" --levels 1 --frames 36000 --seed 1 --data-dir "$work/l$n" 2>/dev/null |
       grep "^level " >"$work/l$n.txt" || true; } &
 done

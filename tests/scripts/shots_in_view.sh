@@ -6,12 +6,13 @@ set -euo pipefail
 game="$1" src="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-count="$(python3 -c "import json,sys; print(len(json.load(open(sys.argv[1]))['Levels']))" "$src/assets/config/levels.json")"
+# shellcheck source=lib/levels.sh
+. "$(dirname "$0")/lib/levels.sh"
+count="$(level_count "$src")"
 # The runs go side by side, a few at a time.
-jobs_max="$(( $(nproc) > 8 ? 8 : $(nproc) ))"
 for size in 390x844 540x960; do
   for ((n = 1; n <= count; n++)); do
-    while (( $(jobs -rp | wc -l) >= jobs_max )); do wait -n; done
+    wait_for_slot
     "$game" --headless --autoplay --level "$n" --levels 1 --frames 36000 --seed 1 --size "$size" \
       --data-dir "$work/$size-$n" --events "$work/$size-$n.jsonl" >/dev/null 2>&1 &
   done
