@@ -106,6 +106,10 @@ private:
     Pass* pass_ = nullptr;
     uint64_t nextOrder_ = 0;
     bool delistDue_ = false;  // some listed component may have stopped running
+    // Objects whose active state a SetActive or SetParent changed, shared by nested changes (a
+    // hook that activates something appends past the outer call's entries and takes them off
+    // again), so a toggle allocates nothing once the buffer has grown.
+    std::vector<SceneObject*> activeChanges_;
     std::vector<Component*> pendingStart_;
     bool startsDue_ = false;  // a pending component may have become active and enabled
     std::vector<RoutineEntry> routines_;

@@ -40,9 +40,12 @@ void SceneObject::SetActive(bool active) {
 // Recomputes activeInHierarchy below this object first, so that hooks see the final flags,
 // then delivers the hooks of each change in hierarchy order.
 void SceneObject::RefreshActive(bool parentActive) {
-    std::vector<SceneObject*> changed;
+    std::vector<SceneObject*>& changed = scene_->activeChanges_;
+    const size_t first = changed.size();
     CollectActiveChanges(parentActive, changed);
-    for (SceneObject* o : changed) {
+    const size_t end = changed.size();
+    for (size_t k = first; k < end; ++k) {
+        SceneObject* o = changed[k];  // by index: a nested change may grow the buffer
         if (o->activeInHierarchy_) {
             for (const auto& c : o->components_) scene_->Enlist(*c);
             if (scene_->building()) continue;
@@ -64,6 +67,7 @@ void SceneObject::RefreshActive(bool parentActive) {
             }
         }
     }
+    changed.resize(first);
 }
 
 void SceneObject::CollectActiveChanges(bool parentActive, std::vector<SceneObject*>& changed) {
