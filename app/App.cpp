@@ -43,7 +43,10 @@ constexpr engine::PlatformKind kWindowed = engine::PlatformKind::Desktop;
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 #endif
 
-std::unique_ptr<engine::Platform> OpenPlatform(const Options& options) {
+// The window, or the headless platform when there can be none. Null, with the reason in
+// refusal, when the window asked for is impossible (larger than the screen): running headless
+// instead would hide a mistake in the command line.
+std::unique_ptr<engine::Platform> OpenPlatform(const Options& options, std::string& refusal) {
     engine::PlatformConfig config;
     config.width = options.width;
     config.height = options.height;
@@ -53,6 +56,10 @@ std::unique_ptr<engine::Platform> OpenPlatform(const Options& options) {
     if (!options.headless && HasDisplay()) {
         if (auto windowed = engine::Platform::Create(kWindowed)) {
             if (windowed->Init(config, error)) return windowed;
+            if (windowed->refusedConfig()) {
+                refusal = error;
+                return nullptr;
+            }
             std::fprintf(stderr, "horde-rise: no window (%s); running headless\n", error.c_str());
         }
     }
@@ -145,7 +152,9 @@ bool GameApp::Start(const Options& given) {
     if (!options.eventsFile.empty() && !engine::EventLog::Open(options.eventsFile))
         return Fail("cannot write the event log ", options.eventsFile);
 
-    platform_ = OpenPlatform(options);
+    std::string refusal;
+    platform_ = OpenPlatform(options, refusal);
+    if (!platform_) return Fail("--size: ", refusal, 2);
     if (!options.screenshot.empty() && !platform_->draws())
         return Fail("--screenshot needs a window (run under xvfb-run)");
     if (platform_->draws()) {

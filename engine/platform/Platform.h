@@ -24,8 +24,12 @@ public:
     virtual ~Platform() = default;
 
     // Opens the window and the GL context (desktop) or just sets the screen (headless). On
-    // failure returns false with a message in error; the caller may fall back to headless.
+    // failure returns false with a message in error; the caller may fall back to headless,
+    // unless refusedConfig() says the request itself was wrong.
     virtual bool Init(const PlatformConfig& config, std::string& error) = 0;
+    // After a failed Init: the configuration was refused (a window larger than the screen), as
+    // opposed to the platform being unavailable. Falling back would hide the caller's mistake.
+    virtual bool refusedConfig() const { return false; }
     // Starts a frame: rolls Input's edges, delivers the pending events to Input and Screen, and
     // gives the real time since the previous call (waiting first when frame pacing asks for it).
     // False once the window has been asked to close.

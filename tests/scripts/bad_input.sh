@@ -223,7 +223,7 @@ if [ -n "${DISPLAY:-}" ]; then
   set +e
   out="$(ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$game" --size 8000x8000 --frames 5 --data-dir "$work/devices" 2>&1)"; status=$?
   set -e
-  expect "size beyond the screen" 0 "no window \(desktop platform: a window of 8000x8000 does not fit the screen \([0-9]+x[0-9]+\)\); running headless" \
+  expect "size beyond the screen" 2 "^horde-rise: --size: desktop platform: a window of 8000x8000 does not fit the screen \([0-9]+x[0-9]+\)$" \
     "$out" "$status" && pass "size beyond the screen"
 fi
 

@@ -233,9 +233,28 @@ TEST(DesktopPlatformTest, WithoutADisplayInitSaysSo) {
         auto platform = engine::Platform::Create(engine::PlatformKind::Desktop);
         EXPECT_FALSE(platform->Init(engine::PlatformConfig{}, error));
         EXPECT_FALSE(platform->draws());
+        EXPECT_FALSE(platform->refusedConfig()) << "no display is a reason to run headless";
     }
     for (const auto& [name, value] : saved) setenv(name, value.c_str(), 1);
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
+}
+
+// Wider, taller or both: the window is refused with the sizes named, and the refusal is told
+// from an absent display, so that the game stops instead of running headless.
+TEST(DesktopPlatformTest, AWindowLargerThanTheScreenIsRefused) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run (scripts/test does)";
+    for (const auto& [width, height] : {std::pair{8192, 100}, std::pair{100, 8192}, std::pair{8192, 8192}}) {
+        auto platform = engine::Platform::Create(engine::PlatformKind::Desktop);
+        engine::PlatformConfig config;
+        config.width = width;
+        config.height = height;
+        std::string error;
+        EXPECT_FALSE(platform->Init(config, error));
+        EXPECT_TRUE(platform->refusedConfig()) << error;
+        EXPECT_FALSE(platform->draws());
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        EXPECT_NE(error.find("a window of " + size + " does not fit the screen ("), std::string::npos) << error;
+    }
 }
 
 TEST_F(RenderSmokeTest, ResizesAndPointerFollowTheFramebuffer) {

@@ -163,6 +163,7 @@ bool DesktopPlatform::Init(const PlatformConfig& config, std::string& error) {
     // ends the process with a protocol error: refuse it while it can still be said.
     if (const GLFWvidmode* screen = glfwGetVideoMode(glfwGetPrimaryMonitor());
         screen && (width > screen->width || height > screen->height)) {
+        refusedConfig_ = true;
         error = "desktop platform: a window of " + std::to_string(width) + "x" + std::to_string(height) +
                 " does not fit the screen (" + std::to_string(screen->width) + "x" + std::to_string(screen->height) + ")";
         return false;

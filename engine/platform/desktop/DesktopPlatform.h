@@ -22,6 +22,7 @@ public:
     bool draws() const override { return window_ != nullptr; }
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     PlatformKind kind() const override { return PlatformKind::Desktop; }
+    bool refusedConfig() const override { return refusedConfig_; }
 
     GLFWwindow* window() const { return window_; }
 
@@ -34,6 +35,7 @@ private:
 
     GLFWwindow* window_ = nullptr;
     bool glfwStarted_ = false;
+    bool refusedConfig_ = false;
     int swapInterval_ = -1;
     Clock::time_point lastPoll_{};
     Clock::time_point nextFrame_{};
