@@ -59,6 +59,7 @@ void ZombieHandler::Init(engine::AssetRef<engine::Template> zombieTemplateAsset)
         ZombieCrowdSpread::Apply(*zombie, made_++);
         known_.emplace_back(zombie);
     }
+    levelZombies_ = static_cast<int>(known_.size());
     UpdateZombieCount();
     Refresh();
     PlayerPipeList = std::make_unique<::PlayerPipeList>();
@@ -79,6 +80,8 @@ int ZombieHandler::ZombieMax() const {
     // Halves go to the even neighbour (the default rounding mode).
     return SaturatingMath::ToInt(std::nearbyint(static_cast<double>(track) + bonus));
 }
+
+int ZombieHandler::HordeLimit() const { return std::max(ZombieMax(), levelZombies_); }
 
 PipeTrigger* ZombieHandler::PipeTrigger() const {
     if (!PlayerPipeList || PlayerPipeList->pipes.empty()) return nullptr;
@@ -114,7 +117,7 @@ void ZombieHandler::NumerateZombies() {
 }
 
 void ZombieHandler::UpgradeCount() {
-    if (UIZombieCount* counter = UIZombieCount::Instance()) counter->UpgradeCount(HordeSize(), ZombieMax());
+    if (UIZombieCount* counter = UIZombieCount::Instance()) counter->UpgradeCount(HordeSize(), HordeLimit());
 }
 
 void ZombieHandler::Update() { UpdateTarget(); }

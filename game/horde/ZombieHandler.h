@@ -41,6 +41,10 @@ public:
 
     int ZombieCount();
     int ZombieMax() const;
+    // The most the horde can number on this level, which the counter shows: the cap, or the
+    // level's own zombies where it hands the player more than the cap (a horde level played
+    // from a fresh record). No dead enemy rises beyond the cap, so the horde never outgrows it.
+    int HordeLimit() const;
     ::PipeTrigger* PipeTrigger() const;
     // The living horde, refreshed if a count update is pending.
     const std::vector<engine::Ref<Zombie>>& Horde();
@@ -81,6 +85,7 @@ private:
     // filters it instead of walking the whole level tree.
     std::vector<engine::Ref<Zombie>> known_;
     int made_ = 0;  // zombies given a place in the crowd so far, in the order of known_
+    int levelZombies_ = 0;  // the zombies the level's template holds
     bool pipeCheckDue_ = false;
     int upgradeListener_ = 0;
 };

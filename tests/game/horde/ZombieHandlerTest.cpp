@@ -100,6 +100,35 @@ TEST_F(ZombieHandlerTest, NumbersListAndCounterAreCurrentRightAfterADeathOrARele
     EXPECT_EQ(counter.text->text, "3/5");
 }
 
+// A horde level hands a fresh record more zombies than its cap: the counter shows what the horde
+// can number on the level (its own zombies), not the cap it already exceeds.
+TEST_F(ZombieHandlerTest, TheCounterShowsTheLevelsOwnHordeWhereItExceedsTheCap) {
+    engine::SceneObject& hud = scene.CreateObject("ZombieCount");
+    UIZombieCount& counter = hud.AddComponent<UIZombieCount>();
+    counter.text = &hud.AddComponent<engine::Text>();
+    AddFloor(0.f);
+    std::vector<Zombie*> zombies = AddZombies(6);
+    Enemy& dead = AddDeadEnemy(6.f);
+    AddEnemy({30.f, 0.f, 0.f});  // keeps the level running
+    Start();
+    SetMax(3);
+    horde.UpdateZombieCount();
+    EXPECT_EQ(horde.HordeLimit(), 6);
+    EXPECT_EQ(counter.text->text, "6/6");
+
+    Kill(*zombies[0]);
+    EXPECT_EQ(counter.text->text, "5/6");
+    Kill(dead);
+    horde.RespawnEnemy(dead);
+    EXPECT_FALSE(dead.IsDeadAnimation()) << "the cap still holds the dead back";
+
+    SetMax(8);  // a card lifts the cap past the level's own horde
+    horde.UpdateZombieCount();
+    EXPECT_EQ(counter.text->text, "5/8");
+    horde.RespawnEnemy(dead);
+    EXPECT_TRUE(dead.IsDeadAnimation());
+}
+
 TEST_F(ZombieHandlerTest, RisingZombiesCountAndAFullHordeHoldsTheDeadBack) {
     AddFloor(0.f);
     std::vector<Zombie*> zombies = AddZombies(9);
