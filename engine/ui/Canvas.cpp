@@ -20,6 +20,7 @@ ENGINE_COMPONENT(Canvas, engine::Component) {
     t.Field("worldScaleMode", &Canvas::worldScaleMode);
     t.Field("referenceDistance", &Canvas::referenceDistance);
     t.Field("keepOnScreen", &Canvas::keepOnScreen);
+    t.Field("stackOverlaps", &Canvas::stackOverlaps);
 }
 
 namespace {

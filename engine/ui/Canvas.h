@@ -22,7 +22,8 @@ enum class WorldScaleMode { ConstantPixelSize, ScaleWithDistance };
 // screen canvases' scale (times referenceDistance / distance when scaled with distance).
 // Higher sortingOrder draws on top and is hit first. Disabling the component hides the tree.
 // A world canvas with keepOnScreen whose point is on screen slides sideways as far as needed to
-// be drawn whole: a label near the edge is never cut.
+// be drawn whole: a label near the edge is never cut. World canvases with stackOverlaps that
+// would cover each other on screen stack upwards instead, the one enabled later above (UiSystem).
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -32,6 +33,7 @@ public:
     WorldScaleMode worldScaleMode = WorldScaleMode::ConstantPixelSize;
     float referenceDistance = 10.f;
     bool keepOnScreen = false;
+    bool stackOverlaps = false;
 
     // Screen pixels per reference pixel for the current screen size.
     float scaleFactor() const;

@@ -14,6 +14,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LabelStacking.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +37,13 @@ struct SortEntry {
     glm::vec3 projected;  // world canvases: the screen point and distance of their position
 };
 
+// A world canvas that stacks: its items of the pass and the screen rectangle they cover.
+struct Stacked {
+    Canvas* canvas;
+    size_t firstItem, endItem;
+    UiRect bounds;
+};
+
 enum class Tap { None, Press, Release };
 
 struct State {
@@ -43,6 +51,8 @@ struct State {
     std::vector<SortEntry> sorted;
     std::vector<Joystick*> joysticks;
     std::vector<Item> items;
+    std::vector<Stacked> stacked;
+    std::vector<UiRect> placed;
     UiDrawList drawList;
     glm::vec2 screenOverride{0.f, 0.f};
 
@@ -103,6 +113,50 @@ void LayoutTree(SceneObject& o, const UiRect& parentRect, const glm::mat3& paren
     }
     if (graphic) S().items.push_back(Item{Ref<Graphic>(graphic), world, alpha, blocks});
     for (SceneObject* child : o.children()) LayoutTree(*child, r, m, alpha, blocks, world, false);
+}
+
+// The screen rectangle that the items [first, end) of the pass cover.
+UiRect Bounds(size_t first, size_t end) {
+    UiRect bounds{1e30f, 1e30f, -1e30f, -1e30f};
+    for (size_t i = first; i < end; ++i) {
+        const Graphic* g = S().items[i].graphic.get();
+        const RectTransform* rt = g ? g->rectTransform() : nullptr;
+        if (!rt) continue;
+        for (glm::vec2 corner : {rt->layoutRect().min(), rt->layoutRect().max()}) {
+            const glm::vec2 p = Apply(rt->layoutMatrix(), corner);
+            bounds = {std::min(bounds.xMin, p.x), std::min(bounds.yMin, p.y), std::max(bounds.xMax, p.x),
+                      std::max(bounds.yMax, p.y)};
+        }
+    }
+    return bounds;
+}
+
+// Moves a laid-out tree up the screen by lift pixels.
+void ShiftLayout(SceneObject& o, float lift) {
+    if (o.destroyed() || !o.activeSelf()) return;
+    if (RectTransform* rt = RectOf(o)) {
+        glm::mat3 m = rt->layoutMatrix();
+        m[2][1] += lift;
+        rt->SetLayout(rt->layoutRect(), m);
+    }
+    for (SceneObject* child : o.children()) ShiftLayout(*child, lift);
+}
+
+// Stacking canvases that would cover each other: in the order they were enabled, so that the
+// same one stays on top frame after frame, each goes just clear above those before it.
+void StackOverlaps() {
+    State& s = S();
+    std::sort(s.stacked.begin(), s.stacked.end(),
+              [](const Stacked& a, const Stacked& b) { return a.canvas->order() < b.canvas->order(); });
+    s.placed.clear();
+    for (Stacked& label : s.stacked) {
+        if (label.firstItem == label.endItem) continue;  // nothing drawn
+        const float lift = LiftClear(label.bounds, s.placed);
+        if (lift > 0.f) ShiftLayout(label.canvas->object(), lift);
+        label.bounds.yMin += lift;
+        label.bounds.yMax += lift;
+        s.placed.push_back(label.bounds);
+    }
 }
 
 bool IsNested(const Canvas& canvas) {
@@ -182,6 +236,7 @@ void UiSystem::UpdateLayout() {
     State& s = S();
     s.items.clear();
     s.sorted.clear();
+    s.stacked.clear();
     const Camera* camera = Camera::main();
     for (Canvas* canvas : s.canvases) {
         if (IsNested(*canvas)) continue;  // laid out with the canvas above it
@@ -208,8 +263,12 @@ void UiSystem::UpdateLayout() {
                                    : canvas.ComputeRoot(rect, matrix);
         canvas.SetVisible(visible);
         if (!visible) continue;
+        const size_t first = s.items.size();
         LayoutTree(canvas.object(), rect, matrix, 1.f, true, world, true);
+        if (world && canvas.stackOverlaps)
+            s.stacked.push_back({&canvas, first, s.items.size(), Bounds(first, s.items.size())});
     }
+    StackOverlaps();
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 point) {

@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LabelStacking.h"
 
 namespace {
 
@@ -135,6 +137,58 @@ TEST(UiLayout, AWorldLabelKeptOnScreenSlidesInsideTheEdgeButNotAfterItsPointLeav
     EXPECT_NEAR(rt.screenRect().xMax, 1080.f, 0.05f);
     label.SetPosition({-4.f, 0, 10});  // its point is off screen: no sliding along the edge
     EXPECT_LT(rt.screenRect().xMin, -200.f);
+}
+
+TEST(LabelStacking, ALabelGoesJustClearAboveEveryLabelItWouldCover) {
+    const engine::UiRect placed[] = {{0, 0, 100, 20}, {50, 20, 150, 40}, {300, 0, 400, 20}};
+    struct Case {
+        const char* what;
+        engine::UiRect box;
+        float lift;
+    } cases[] = {
+        {"apart", {120, 0, 220, 20}, 0.f},
+        {"edges touching", {100, 0, 200, 20}, 0.f},
+        {"over the first, then the one above it", {10, 5, 110, 25}, 35.f},
+        {"over the first only", {0, 5, 40, 25}, 15.f},
+        {"already above", {0, 40, 100, 60}, 0.f},
+        {"over the lone one", {350, -10, 450, 10}, 30.f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(engine::LiftClear(c.box, placed), c.lift) << c.what;
+}
+
+// Two world labels at one point: the one enabled later is drawn right above the other, frame
+// after frame, whichever is nearer; apart, or without the flag, each is drawn where it projects.
+TEST(UiLayout, StackingWorldLabelsThatWouldOverlapGoOneAboveTheOther) {
+    UiFixture ui;
+    engine::Canvas& first = WorldCanvas(ui, "First", {300, 100});
+    auto& second = ui.scene.CreateObject("Second").AddComponent<engine::Canvas>();
+    second.renderMode = engine::RenderMode::WorldSpace;
+    second.rectTransform()->sizeDelta = {300, 100};
+    for (engine::Canvas* c : {&first, &second}) {
+        c->object().AddComponent<engine::Image>();
+        c->stackOverlaps = true;
+    }
+    // Where the canvas is drawn (the layout pass), which the stacking moves.
+    auto drawn = [](engine::Canvas& canvas) {
+        engine::UiSystem::UpdateLayout();
+        const engine::RectTransform& rt = *canvas.rectTransform();
+        const glm::vec2 min = engine::Apply(rt.layoutMatrix(), rt.layoutRect().min());
+        const glm::vec2 max = engine::Apply(rt.layoutMatrix(), rt.layoutRect().max());
+        return UiRect{min.x, min.y, max.x, max.y};
+    };
+    first.object().SetPosition({0.f, 0.f, 10.f});
+    second.object().SetPosition({0.2f, 0.f, 10.f});
+    const engine::UiRect below = drawn(first);
+    EXPECT_NEAR(drawn(second).yMin, below.yMax, 0.05f);
+    second.object().SetPosition({0.2f, 0.f, 9.5f});  // nearer: drawn later, still stacked above
+    EXPECT_NEAR(drawn(first).yMin, below.yMin, 0.05f);
+    EXPECT_GE(drawn(second).yMin, drawn(first).yMax - 0.05f);
+
+    second.object().SetPosition({3.f, 0.f, 10.f});  // apart
+    EXPECT_NEAR(drawn(second).yMin, below.yMin, 0.05f);
+    second.object().SetPosition({0.2f, 0.f, 10.f});
+    second.stackOverlaps = false;
+    EXPECT_NEAR(drawn(second).yMin, below.yMin, 0.05f);
 }
 
 }  // namespace
