@@ -30,6 +30,7 @@ public:
     std::vector<engine::Ref<engine::ParticleSystem>> onRespawnParticles;
     bool bigZombie = false;
     int crowdPlace = -1;  // where its body is drawn in the crowd (ZombieCrowdSpread); none yet
+    glm::vec3 crowdDrawn{0.f};  // how far its drawing is moved now, on the way to its place
 
     static constexpr float kTargetReach = 2.0f;
     static constexpr float kBigScale = 1.2f;

@@ -4,6 +4,7 @@
 
 #include "engine/render/BlobShadow.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "horde/Zombie.h"
 #include "ui/UIHpBar.h"
 #include "world/LadderBodyOffset.h"
@@ -26,15 +27,36 @@ glm::vec3 Offset(int place) {
     return {Centred(place, kWidthStep) * kHalfWidth, 0.f, Centred(place, kDepthStep) * kHalfDepth};
 }
 
-void Apply(Zombie& zombie, int place) {
-    if (zombie.crowdPlace >= 0) return;  // once: the shadow and the bar move by it
-    zombie.crowdPlace = place;
-    const glm::vec3 offset = Offset(place);
+namespace {
+// Moves the body, the shadow and the bar so that they are drawn at drawn from the zombie.
+void Draw(Zombie& zombie, const glm::vec3& drawn) {
+    const glm::vec3 step = drawn - zombie.crowdDrawn;
+    zombie.crowdDrawn = drawn;
     engine::SceneObject& self = zombie.object();
-    if (auto* body = self.GetComponentInChildren<LadderBodyOffset>(true)) body->spread = offset;
-    if (auto* shadow = self.GetComponent<engine::BlobShadow>()) shadow->offset += offset;
+    if (auto* body = self.GetComponentInChildren<LadderBodyOffset>(true)) body->spread = drawn;
+    if (auto* shadow = self.GetComponent<engine::BlobShadow>()) shadow->offset += step;
     if (auto* bar = self.GetComponentInChildren<UIHpBar>(true))
-        bar->object().SetLocalPosition(bar->object().localPosition() + offset);
+        bar->object().SetLocalPosition(bar->object().localPosition() + step);
+}
+}  // namespace
+
+void Reserve(Zombie& zombie, int place) {
+    if (zombie.crowdPlace < 0) zombie.crowdPlace = place;  // once: the drawing keeps to it
+}
+
+void Apply(Zombie& zombie, int place) {
+    if (zombie.crowdPlace >= 0) return;
+    Reserve(zombie, place);
+    Draw(zombie, Offset(place));
+}
+
+void EaseIn(Zombie& zombie) {
+    if (zombie.crowdPlace < 0) return;
+    engine::Ref<Zombie> target(&zombie);
+    engine::Tweens::To([target](glm::vec3 drawn) { if (Zombie* z = target.get()) Draw(*z, drawn); },
+                       zombie.crowdDrawn, Offset(zombie.crowdPlace), kEaseInTime)
+        .SetEase(engine::Ease::OutCubic)
+        .SetTarget(zombie.handle());
 }
 
 }  // namespace ZombieCrowdSpread

@@ -156,7 +156,7 @@ Zombie* ZombieHandler::SpawnZombie(Enemy& enemy) {
     Zombie* zombie = body ? body->GetComponent<Zombie>() : nullptr;
     if (!zombie) return nullptr;
     known_.emplace_back(zombie);
-    ZombieCrowdSpread::Apply(*zombie, made_++);
+    ZombieCrowdSpread::Reserve(*zombie, made_++);  // drawn at the enemy until released
     body->SetPosition(enemy.object().position());
     zombie->Init();
     zombie->SetRotation(enemy.CopyRotation());

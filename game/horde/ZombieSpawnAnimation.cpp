@@ -3,6 +3,7 @@
 #include "enemies/Enemy.h"
 #include "engine/assets/Reflect.h"
 #include "horde/Zombie.h"
+#include "horde/ZombieCrowdSpread.h"
 #include "horde/ZombieHandler.h"
 
 ENGINE_COMPONENT(ZombieSpawnAnimation, engine::Component) {}
@@ -19,6 +20,7 @@ void ZombieSpawnAnimation::SpawnZombie() {
     Zombie* risen = zombie.get();
     if (!risen || risen->object().activeSelf()) return;  // released once
     risen->object().SetActive(true);
+    ZombieCrowdSpread::EaseIn(*risen);
     object().SetActive(false);  // not destroyed: the body stays, inactive, under the level
     if (ZombieHandler* handler = ZombieHandler::Instance()) handler->Spawned(*risen);
 }

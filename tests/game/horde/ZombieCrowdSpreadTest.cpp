@@ -3,9 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "HordeScene.h"
 #include "engine/render/BlobShadow.h"
 #include "horde/ZombieCrowdSpread.h"
+#include "horde/ZombieSpawnAnimation.h"
 #include "ui/UIHpBar.h"
 #include "world/LadderBodyOffset.h"
 
@@ -70,12 +73,42 @@ TEST(ZombieCrowdSpread, MovesOnlyTheDrawingAndKeepsEachPlaceThroughRenumbering) 
     EXPECT_EQ(s.zombies[1]->Number, 1);
     EXPECT_EQ(BodyOffset(*s.zombies[1]), second);
 
-    // A zombie risen from an enemy takes the next place.
+    // A zombie risen from an enemy takes the next place, drawn there once it is released.
     Enemy& enemy = s.AddEnemy({4.f, 0.f, 0.f});
     Zombie* risen = s.horde.SpawnZombie(enemy);
     ASSERT_NE(risen, nullptr);
     EXPECT_EQ(risen->crowdPlace, 4);
-    EXPECT_EQ(risen->object().GetComponentInChildren<LadderBodyOffset>(true)->spread, ZombieCrowdSpread::Offset(4));
+    EXPECT_EQ(risen->object().GetComponentInChildren<LadderBodyOffset>(true)->spread, glm::vec3(0.f));
+}
+
+// Released where the enemy's body lay, the risen zombie's drawing slides to its place in small
+// steps instead of jumping there; its shadow and bar go along.
+TEST(ZombieCrowdSpread, ARisenZombieSlidesIntoItsPlaceAfterItsRelease) {
+    CrowdScene s;
+    Enemy& enemy = s.AddEnemy({4.f, 0.f, 0.f});
+    enemy.HP(0.f);
+    s.horde.SpawnZombieAnim(enemy);
+    ZombieSpawnAnimation* rising = s.root.GetComponentInChildren<ZombieSpawnAnimation>();
+    ASSERT_NE(rising, nullptr);
+    Zombie& risen = *rising->zombie.get();
+    rising->SpawnZombie();
+    const glm::vec3 place = ZombieCrowdSpread::Offset(risen.crowdPlace);
+    ASSERT_GT(glm::length(place), 0.2f);
+    EXPECT_EQ(BodyOffset(risen), glm::vec3(0.f)) << "drawn at the enemy when released";
+
+    glm::vec3 last = BodyOffset(risen);
+    const int frames = static_cast<int>(ZombieCrowdSpread::kEaseInTime * 60.f) + 2;
+    for (int frame = 0; frame < frames; ++frame) {
+        s.Frames(1);
+        const glm::vec3 now = BodyOffset(risen);
+        EXPECT_LE(glm::length(now - last), 0.2f * glm::length(place)) << "frame " << frame;
+        EXPECT_LE(glm::length(place - now), glm::length(place - last) + 1e-6f) << "frame " << frame;
+        last = now;
+    }
+    EXPECT_EQ(BodyOffset(risen), place);
+    // Moved step by step: equal up to rounding.
+    EXPECT_LT(glm::length(risen.GetComponent<engine::BlobShadow>()->offset - glm::vec3(0.f, 0.02f, 0.f) - place), 1e-5f);
+    EXPECT_LT(glm::length(risen.uIHpBar->object().localPosition() - glm::vec3(0.f, 2.3f, 0.f) - place), 1e-5f);
 }
 
 TEST(ZombieCrowdSpread, AClimberIsDrawnInFrontOfTheSlabAndGoesBackToItsPlaceAfter) {
