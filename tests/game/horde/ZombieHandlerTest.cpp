@@ -22,6 +22,24 @@ struct ZombieHandlerTest : ::testing::Test, HordeScene {
         return enemy;
     }
     void Kill(Character& character) { character.HP(0.f); }
+    // A running level of n zombies with the cap at max, a dead enemy beside them and a live one
+    // far off (which keeps the level running).
+    std::vector<Zombie*> StartBesideADeadEnemy(int n, int max, Enemy*& dead) {
+        AddFloor(0.f);
+        std::vector<Zombie*> zombies = AddZombies(n);
+        dead = &AddDeadEnemy(6.f);
+        AddEnemy({30.f, 0.f, 0.f});
+        Start();
+        SetMax(max);
+        return zombies;
+    }
+    // The HUD's horde counter, with its label.
+    UIZombieCount& AddCounter() {
+        engine::SceneObject& hud = scene.CreateObject("ZombieCount");
+        UIZombieCount& counter = hud.AddComponent<UIZombieCount>();
+        counter.text = &hud.AddComponent<engine::Text>();
+        return counter;
+    }
     int SpawnObjects() const {
         int n = 0;
         for (ZombieSpawnAnimation* spawn : root.GetComponentsInChildren<ZombieSpawnAnimation>(true)) n += spawn != nullptr;
@@ -70,15 +88,10 @@ TEST_F(ZombieHandlerTest, NumbersCloseUpAfterADeathAndTheBodyGoesAfterTwoSeconds
 
 // Read straight after the change, with nothing else asked of the horde in between.
 TEST_F(ZombieHandlerTest, NumbersListAndCounterAreCurrentRightAfterADeathOrARelease) {
-    engine::SceneObject& hud = scene.CreateObject("ZombieCount");
-    UIZombieCount& counter = hud.AddComponent<UIZombieCount>();
-    counter.text = &hud.AddComponent<engine::Text>();
-    AddFloor(0.f);
-    std::vector<Zombie*> zombies = AddZombies(3);
-    Enemy& dead = AddDeadEnemy(6.f);
-    AddEnemy({30.f, 0.f, 0.f});  // keeps the level running
-    Start();
-    SetMax(5);
+    UIZombieCount& counter = AddCounter();
+    Enemy* deadEnemy = nullptr;
+    std::vector<Zombie*> zombies = StartBesideADeadEnemy(3, 5, deadEnemy);
+    Enemy& dead = *deadEnemy;
     Frames(1);
 
     Kill(*zombies[0]);
@@ -103,15 +116,10 @@ TEST_F(ZombieHandlerTest, NumbersListAndCounterAreCurrentRightAfterADeathOrARele
 // A horde level hands a fresh record more zombies than its cap: the counter shows what the horde
 // can number on the level (its own zombies), not the cap it already exceeds.
 TEST_F(ZombieHandlerTest, TheCounterShowsTheLevelsOwnHordeWhereItExceedsTheCap) {
-    engine::SceneObject& hud = scene.CreateObject("ZombieCount");
-    UIZombieCount& counter = hud.AddComponent<UIZombieCount>();
-    counter.text = &hud.AddComponent<engine::Text>();
-    AddFloor(0.f);
-    std::vector<Zombie*> zombies = AddZombies(6);
-    Enemy& dead = AddDeadEnemy(6.f);
-    AddEnemy({30.f, 0.f, 0.f});  // keeps the level running
-    Start();
-    SetMax(3);
+    UIZombieCount& counter = AddCounter();
+    Enemy* deadEnemy = nullptr;
+    std::vector<Zombie*> zombies = StartBesideADeadEnemy(6, 3, deadEnemy);
+    Enemy& dead = *deadEnemy;
     horde.UpdateZombieCount();
     EXPECT_EQ(horde.HordeLimit(), 6);
     EXPECT_EQ(counter.text->text, "6/6");
