@@ -2,6 +2,7 @@
 // What the fuzzing harnesses do with one input, shared with the test that replays the kept
 // regression inputs (tests/fuzz-regressions) through the same, normal readers. Each returns
 // false when the reader broke its promise (a crash, hang or sanitizer report fails on its own).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,13 @@ inline bool ReadSaveInput(std::string_view bytes) {
     return again && again->ToJson() == text;
 }
 
+// The most scene objects one fuzzed template may make. A load checks a template by building
+// its whole tree, some 30 microseconds an object under the sanitizers: a shipped level's
+// thousands made every input cost tens of milliseconds, while a level's format is all there
+// in one of each of its parts (scripts/fuzz seeds the levels cut down to that). Beyond it the
+// input is refused at its count, before anything is built, as the game's own bound refuses.
+inline constexpr uint64_t kMaxObjectsPerInput = 500;
+
 // Loads bytes, from memory, as one asset file among the shipped ones (which load from the asset
 // folder once and stay loaded): a template, level, configuration container or UI asset,
 // whichever its type names. It must load or fail with a message.
@@ -37,6 +45,7 @@ inline bool LoadAssetInput(std::string_view bytes) {
     (void)ready;
     constexpr const char* kPath = "fuzzed.json";
     engine::LoadContext ctx{kPath};
+    ctx.objectLimit = kMaxObjectsPerInput;
     const bool loaded = engine::Assets::LoadText(kPath, std::string(bytes), ctx) != nullptr;
     const bool explained = loaded || !ctx.errors().empty();
     engine::Assets::Forget(kPath);

@@ -162,6 +162,7 @@ Asset* Assets::LoadFrom(const std::string& key, const std::string* text, LoadCon
         return nullptr;
     }
     LoadContext own{key};
+    if (text) own.objectLimit = ctx.objectLimit;  // the files it names load under their own bounds
     json doc;
     if (!(text ? ParseJson(*text, doc, own) : ReadJson(key, doc, own))) {
         return Refuse(key, own, ctx);

@@ -44,7 +44,8 @@ public:
     }
     static void LogErrors(const LoadContext& ctx);
     // Loads text from memory as the asset at path (replacing one loaded there before), with
-    // the assets it refers to from the folder; tools and fuzzing feed it without files.
+    // the assets it refers to from the folder; tools and fuzzing feed it without files. The
+    // text is held to ctx.objectLimit, the files it refers to to their usual bound.
     static Asset* LoadText(std::string_view path, const std::string& text, LoadContext& ctx);
 
     // Adds an asset made in code under a path (tests, generated data).

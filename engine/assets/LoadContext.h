@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     explicit LoadContext(std::string file) : file_(std::move(file)) {}
 
     const std::string& file() const { return file_; }
+    // The most scene objects a template read under this context may make, below the builder's
+    // own bound (TemplateBuilder::kMaxObjects); Assets::LoadText hands it to the file it reads.
+    uint64_t objectLimit = UINT64_MAX;
     bool ok() const { return errors_.empty(); }
     const std::vector<std::string>& errors() const { return errors_; }
     // Faults the asset survives: reported, never refused.

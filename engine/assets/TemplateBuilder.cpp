@@ -1,5 +1,6 @@
 #include "engine/assets/TemplateBuilder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -16,8 +17,9 @@ constexpr int kMaxNesting = 16;  // a template that includes itself would never 
 SceneObject* TemplateBuilder::Build(const Template& tmpl, SceneObject* parent) {
     LoadContext::Scope scope(ctx_, "root");
     const uint64_t objects = tmpl.objectCount ? tmpl.objectCount : CountObjects(tmpl.root, ctx_);
-    if (objects > kMaxObjects) {
-        ctx_.Fail("at most " + std::to_string(kMaxObjects) + " scene objects in one template (it makes " +
+    const uint64_t limit = std::min<uint64_t>(kMaxObjects, ctx_.objectLimit);
+    if (objects > limit) {
+        ctx_.Fail("at most " + std::to_string(limit) + " scene objects in one template (it makes " +
                   std::to_string(objects) + ")");
         return nullptr;
     }

@@ -154,6 +154,24 @@ TEST_F(TemplateTest, ATemplateMakingTooManyObjectsIsRefusedBeforeAnythingIsBuilt
     EXPECT_EQ(engine::Assets::Get<engine::Template>("block.json")->objectCount, 1001u);
 }
 
+// A lower bound set for text from memory holds that text alone: the file it names is bigger
+// than the bound and still loads.
+TEST_F(TemplateTest, ALowerObjectLimitHoldsTheTextFromMemoryNotTheFilesItNames) {
+    Write("crowd.json", R"({"type":"Template","root":{"name":"Crowd","children":[{},{},{},{}]}})");
+    const std::string two = R"({"type":"Template","root":{"name":"Pair","children":[{"template":"crowd.json"},{}]}})";
+    engine::LoadContext refused{"pair.json"};
+    refused.objectLimit = 4;
+    EXPECT_EQ(engine::Assets::LoadText("pair.json", two, refused), nullptr);
+    ASSERT_EQ(refused.errors().size(), 1u);
+    EXPECT_EQ(refused.errors()[0], "pair.json: /root: expected at most 4 scene objects in one template (it makes 7)");
+    EXPECT_NE(engine::Assets::Get<engine::Template>("crowd.json"), nullptr);
+
+    engine::LoadContext loaded{"pair.json"};
+    loaded.objectLimit = 7;
+    EXPECT_NE(engine::Assets::LoadText("pair.json", two, loaded), nullptr);
+    engine::Assets::Forget("pair.json");
+}
+
 TEST_F(TemplateTest, AssetPathsStayInsideTheFolder) {
     engine::LoadContext ctx{"x"};
     EXPECT_EQ(engine::Assets::Load("../etc/passwd", ctx), nullptr);
