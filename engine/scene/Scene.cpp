@@ -50,8 +50,20 @@ void Scene::OnAttached(Component& c) {
     components_.push_back(&c);
     pendingStart_.push_back(&c);
     if (building() || !c.object_->activeInHierarchy_) return;
-    c.awoken_ = true;
-    c.Awake();
+    WakeAndEnable(c);
+}
+
+void Scene::WakeAndEnable(SceneObject& object) {
+    for (size_t i = 0; i < object.components_.size() && object.activeInHierarchy_; ++i)
+        WakeAndEnable(*object.components_[i]);
+}
+
+void Scene::WakeAndEnable(Component& c) {
+    if (c.destroyed_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
     if (c.enabled_ && !c.destroyed_ && c.object_->activeInHierarchy_) NotifyEnabled(c);
 }
 
@@ -81,17 +93,7 @@ void Scene::ActivateTree(SceneObject& root) {
         order.push_back(const_cast<SceneObject*>(&o));
         return true;
     });
-    for (SceneObject* o : order) {
-        for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) {
-            Component& c = *o->components_[i];
-            if (c.destroyed_) continue;
-            if (!c.awoken_) {
-                c.awoken_ = true;
-                c.Awake();
-            }
-            if (c.enabled_ && !c.destroyed_ && o->activeInHierarchy_) NotifyEnabled(c);
-        }
-    }
+    for (SceneObject* o : order) WakeAndEnable(*o);
 }
 
 void Scene::Destroy(SceneObject& object) {

@@ -71,6 +71,10 @@ private:
 
     void OnAttached(Component& c);
     void ActivateTree(SceneObject& root);
+    // Awakes each component of an active object once and enables it, in order, stopping when
+    // a hook leaves the object inactive.
+    void WakeAndEnable(SceneObject& object);
+    void WakeAndEnable(Component& c);
     void NotifyEnabled(Component& c);
     void NotifyDisabled(Component& c);
     void AddRoutine(Component& owner, Routine routine);

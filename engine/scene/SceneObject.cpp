@@ -48,16 +48,7 @@ void SceneObject::RefreshActive(bool parentActive) {
         SceneObject* o = changed[k];  // by index: a nested change may grow the buffer
         if (o->activeInHierarchy_) {
             for (const auto& c : o->components_) scene_->Enlist(*c);
-            if (scene_->building()) continue;
-            for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) {
-                Component& c = *o->components_[i];
-                if (c.destroyed_) continue;
-                if (!c.awoken_) {
-                    c.awoken_ = true;
-                    c.Awake();
-                }
-                if (o->activeInHierarchy_ && c.enabled_ && !c.destroyed_) scene_->NotifyEnabled(c);
-            }
+            if (!scene_->building()) scene_->WakeAndEnable(*o);
         } else {
             scene_->delistDue_ = true;
             for (size_t i = 0; i < o->components_.size(); ++i) {
