@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 namespace {
 
@@ -42,7 +44,7 @@ void GlTexture::Create(int width, int height, Format format, const void* pixels,
 }
 
 void GlTexture::Update(int x, int y, int width, int height, const void* pixels) {
-    if (!id_) return;
+    ENGINE_CHECK_OR_RETURN(id_);  // Create first
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, PixelFormat(format_), GL_UNSIGNED_BYTE, pixels);

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/Assert.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ Component::~Component() { HandleTable::Release(handle_); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
-    if (!object_) return;
+    ENGINE_CHECK_OR_RETURN(object_);
     Scene& scene = object_->scene();
     if (enabled) scene.Enlist(*this);
     else scene.delistDue_ = true;

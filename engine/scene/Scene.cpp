@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -28,7 +29,10 @@ Scene::~Scene() {
     for (SceneObject* o : objects_) objectPool_.Release(o);  // made by the teardown's own hooks
 }
 
-Scene& Scene::Current() { return *gCurrent; }
+Scene& Scene::Current() {
+    ENGINE_ASSERT(gCurrent);
+    return *gCurrent;
+}
 bool Scene::HasCurrent() { return gCurrent != nullptr; }
 void Scene::SetCurrent(Scene* scene) { gCurrent = scene; }
 
@@ -136,7 +140,7 @@ void Scene::DestroyComponentNow(Component& c) {
 
 void Scene::AddRoutine(Component& owner, Routine routine) {
     Routine::HandleType h = routine.Release();
-    if (!h) return;
+    ENGINE_CHECK_OR_RETURN(h);
     // A routine cannot start on a destroyed component or an inactive object.
     if (owner.destroyed_ || !owner.object_->activeInHierarchy_) {
         h.destroy();

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Euler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -70,9 +71,8 @@ void SceneObject::CollectActiveChanges(bool parentActive, std::vector<SceneObjec
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
-    if (parent == parent_ || parent == this) return;
-    for (SceneObject* p = parent; p; p = p->parent_)
-        if (p == this) return;  // refusing to make an object its own ancestor
+    if (parent == parent_) return;
+    for (SceneObject* p = parent; p; p = p->parent_) ENGINE_CHECK_OR_RETURN(p != this);  // its own ancestor
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
