@@ -4,31 +4,24 @@
 
 #include "bench/core/AllocationCounter.h"
 #include "bench/game/ShippedLevel.h"
+#include "tests/support/LevelParts.h"
 
 #include "characters/HPController.h"
-#include "characters/MeshHandler.h"
 #include "characters/Player.h"
-#include "characters/PlayerSphere.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "horde/ZombieHandler.h"
 #include "upgrades/GradeHandler.h"
-#include "world/Floor.h"
 #include "world/Level.h"
-#include "world/Platform.h"
-#include "world/SurfacePosition.h"
 #include "world/XPHandler.h"
 
 namespace {
@@ -82,8 +75,8 @@ public:
         root_->AddComponent<XPHandler>();
         level.ZombieTemplate.asset = zombie;
         horde.zombieSpawnAnimation.asset = Template("templates/characters/spawn_zombie.json");
-        for (int f = 0; f < kFloors; ++f) AddFloor(f * kFloorGap);
-        Player& player = AddPlayer();
+        for (int f = 0; f < kFloors; ++f) LevelParts::AddFloor(scene_, *root_, f * kFloorGap, kFloorWidth);
+        Player& player = LevelParts::AddPlayer(scene_, *root_, glm::vec3(0.f));
 
         // What the characters hold is what the heap gains from here to the end of the set-up.
         const uint64_t bytesBefore = bench::LiveBytes(), blocksBefore = bench::LiveBlocks();
@@ -140,40 +133,6 @@ public:
 
 private:
     static engine::Template* Template(const char* path) { return engine::Assets::Get<engine::Template>(path); }
-
-    void AddFloor(float y) {
-        engine::SceneObject& f = scene_.CreateObject("Floor", root_);
-        f.AddComponent<Floor>();
-        engine::SceneObject& p = scene_.CreateObject("Platform", &f);
-        p.SetPosition({0.f, y - 0.25f, 0.f});
-        p.AddComponent<Platform>();
-        p.AddComponent<engine::BoxCollider>().size = {kFloorWidth, 0.5f, 3.f};
-        engine::SceneObject& marker = scene_.CreateObject("Surface", &p);
-        marker.AddComponent<SurfacePosition>();
-        marker.SetPosition({0.f, y, 0.f});
-    }
-
-    Player& AddPlayer() {
-        engine::SceneObject& p = scene_.CreateObject("Player", root_);
-        p.SetLayer(engine::Layers::NameToLayer("Character"));
-        auto& box = p.AddComponent<engine::BoxCollider>();
-        box.center = {0.f, 0.9f, 0.f};
-        box.size = {0.6f, 1.8f, 0.6f};
-        auto& body = p.AddComponent<engine::Rigidbody>();
-        body.isKinematic = true;
-        body.useGravity = false;
-        Player& player = p.AddComponent<Player>();
-        engine::SceneObject& mesh = scene_.CreateObject("Body", &p);
-        engine::SceneObject& eye = scene_.CreateObject("Eye", &mesh);
-        eye.SetLocalPosition({0.f, 1.5f, 0.f});
-        mesh.AddComponent<MeshHandler>().eyePoint.Reset(&eye);
-        engine::SceneObject& sensing = scene_.CreateObject("Sphere", &p);
-        sensing.SetLocalPosition({0.f, 2.f, 0.f});
-        auto& sphere = sensing.AddComponent<PlayerSphere>();
-        sphere.radius = 2.5f;
-        sphere.layerMask = engine::Layers::Mask("Character");
-        return player;
-    }
 
     engine::LogCapture log_;  // the bare level has no camera rig
     engine::Scene scene_;

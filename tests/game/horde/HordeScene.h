@@ -6,11 +6,10 @@
 #include <glm/vec3.hpp>
 
 #include "../../engine/scene/SceneTestUtil.h"
+#include "../../support/LevelParts.h"
 #include "characters/AnimationController.h"
 #include "characters/HPController.h"
-#include "characters/MeshHandler.h"
 #include "characters/Player.h"
-#include "characters/PlayerSphere.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyController.h"
 #include "engine/animation/AnimationSystem.h"
@@ -22,7 +21,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tweens.h"
 #include "horde/Zombie.h"
@@ -35,7 +33,6 @@
 #include "world/LadderTopBorder.h"
 #include "world/LadderTrigger.h"
 #include "world/Level.h"
-#include "world/Platform.h"
 #include "world/SurfacePosition.h"
 #include "world/XPHandler.h"
 
@@ -70,19 +67,7 @@ struct HordeScene : SceneFixture {
     ~HordeScene() { engine::Tweens::KillAll(); }
 
     // A floor whose walking surface is at height y, with a long solid platform.
-    Floor& AddFloor(float y) {
-        engine::SceneObject& f = scene.CreateObject("Floor", &root);
-        Floor& floor = f.AddComponent<Floor>();
-        engine::SceneObject& p = scene.CreateObject("Platform", &f);
-        p.SetPosition({0.f, y - 0.25f, 0.f});
-        p.AddComponent<Platform>();
-        auto& box = p.AddComponent<engine::BoxCollider>();
-        box.size = {80.f, 0.5f, 3.f};
-        engine::SceneObject& marker = scene.CreateObject("Surface", &p);
-        marker.AddComponent<SurfacePosition>();
-        marker.SetPosition({0.f, y, 0.f});
-        return floor;
-    }
+    Floor& AddFloor(float y) { return LevelParts::AddFloor(scene, root, y, 80.f); }
 
     // A ladder at x under floor, from its surface up by height.
     Ladder& AddLadder(Floor& floor, float x, float height) {
@@ -106,31 +91,7 @@ struct HordeScene : SceneFixture {
         return ladder;
     }
 
-    // The player: a kinematic box with a body and an eye, and a sensing sphere over the floor.
-    Player& AddPlayer(const glm::vec3& position) {
-        engine::SceneObject& p = scene.CreateObject("Player", &root);
-        p.SetLayer(engine::Layers::NameToLayer("Character"));
-        p.SetPosition(position);
-        auto& box = p.AddComponent<engine::BoxCollider>();
-        box.center = {0.f, 0.9f, 0.f};
-        box.size = {0.6f, 1.8f, 0.6f};
-        auto& body = p.AddComponent<engine::Rigidbody>();
-        body.isKinematic = true;
-        body.useGravity = false;
-        Player& player = p.AddComponent<Player>();
-        engine::SceneObject& mesh = scene.CreateObject("Body", &p);
-        auto& handler = mesh.AddComponent<MeshHandler>();
-        engine::SceneObject& eye = scene.CreateObject("Eye", &mesh);
-        eye.SetLocalPosition({0.f, 1.5f, 0.f});
-        handler.eyePoint.Reset(&eye);
-        engine::SceneObject& sensing = scene.CreateObject("Sphere", &p);
-        sensing.SetLocalPosition({0.f, 2.f, 0.f});
-        auto& sphere = sensing.AddComponent<PlayerSphere>();
-        sphere.radius = 2.5f;
-        sphere.maxDistance = 2.f;
-        sphere.layerMask = engine::Layers::Mask("Character");
-        return player;
-    }
+    Player& AddPlayer(const glm::vec3& position) { return LevelParts::AddPlayer(scene, root, position); }
 
     engine::SceneObject& Spawn(const char* path, const glm::vec3& position) {
         engine::SceneObject* o = engine::Instantiate(*engine::Assets::Get<engine::Template>(path), &root);
