@@ -20,11 +20,10 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 OUTSIDE = ("game", "app", "fuzz")  # code that may see only the public headers
 REWRITTEN = ("engine", "game", "app", "tests", "bench", "fuzz", "tools", "docs")
-SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
+SOURCE_SUFFIXES = {".h", ".cpp"}
 TEXT_SUFFIXES = SOURCE_SUFFIXES | {".md", ".txt", ".py", ".sh", ".cmake"}
-HEADER_SUFFIXES = {".h", ".hpp", ".inl"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]', re.M)
-ENGINE_PATH = re.compile(r"(?<![\w/.])engine/\w+/(?:internal/)?[\w.]+\.(?:h|hpp|inl)\b")
+ENGINE_PATH = re.compile(r"(?<![\w/.])engine/\w+/(?:internal/)?\w+\.h\b")
 
 
 def tree_files(folders, suffixes):
@@ -59,7 +58,7 @@ def collect_headers():
     for module_dir in sorted(p for p in (ROOT / "engine").iterdir() if p.is_dir()):
         module = module_dir.name
         for path in sorted(module_dir.rglob("*")):
-            if not path.is_file() or path.suffix not in HEADER_SUFFIXES:
+            if not path.is_file() or path.suffix != ".h":
                 continue
             depth = path.relative_to(module_dir).parts
             movable = len(depth) == 1 or (len(depth) == 2 and depth[0] == "internal")
