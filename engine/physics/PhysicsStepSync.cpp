@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+int PhysicsStep::LayerOf(const Collider& c) { return std::clamp(c.object().layer(), 0, 31); }
+
+void PhysicsStep::ResolveBody(ColliderProxy& p) {
+    Rigidbody* rb = p.collider->attachedRigidbody();
+    if (rb && rb->slot_ >= 0) {
+        p.body = rb->slot_;
+        p.bodySerial = W().bodies[rb->slot_].serial;
+    } else {
+        p.body = -1;
+        p.bodySerial = 0;
+    }
+}
+
+void PhysicsStep::ReportNaN(Rigidbody& rb) {
+    if (rb.nanReported_) return;
+    rb.nanReported_ = true;
+    Log::Warning("Rigidbody on \"" + rb.object().Path() + "\": NaN position or velocity, body reset");
+}
+
+void PhysicsStep::SyncBodies() {
+    WorldState& w = W();
+    w.sleepers.clear();
+    for (int slot = 0; slot < static_cast<int>(w.bodies.size()); ++slot) {
+        BodyState& s = w.bodies[slot];
+        if (!s.rb) continue;
+        Rigidbody& rb = *s.rb;
+        s.dynamic = false;
+        s.boxPairs = 0;
+        s.massCollider = -1;
+        s.solverIndex = -1;
+        if (rb.isKinematic) {
+            // Moved only by code and treated as scenery: nothing to read.
+            rb.sleeping_ = false;
+            s.wasKinematic = true;
+            continue;
+        }
+        SceneObject& o = rb.object();
+        // Roots are read straight from their local pose: no matrix to rebuild.
+        glm::vec3 pos = o.parent() ? o.position() : o.localPosition();
+        glm::quat rot = o.parent() ? o.rotation() : o.localRotation();
+        if (!Finite(pos + rb.velocity + rb.angularVelocity + rb.force_ + rb.torque_ + rb.angularImpulse_ +
+                    rb.angularAcceleration_) ||
+            !Finite(rot)) {
+            ReportNaN(rb);
+            rb.velocity = rb.angularVelocity = rb.force_ = rb.torque_ = glm::vec3(0.f);
+            rb.angularImpulse_ = rb.angularAcceleration_ = glm::vec3(0.f);
+            if (!Finite(pos)) {
+                pos = s.wroteBack ? s.lastPosition : glm::vec3(0.f);
+                o.SetPosition(pos);
+            }
+            if (!Finite(rot)) {
+                rot = s.wroteBack ? s.lastRotation : glm::quat(1.f, 0.f, 0.f, 0.f);
+                o.SetRotation(rot);
+            }
+        }
+        s.objectPosition = pos;
+        s.objectRotation = rot;
+        s.depth = 0;
+        for (const SceneObject* p = o.parent(); p; p = p->parent()) ++s.depth;
+        if (rb.sleeping_) {
+            const bool movedByCode = s.wroteBack && (glm::distance(pos, s.lastPosition) > 1e-3f ||
+                                                     std::fabs(glm::dot(rot, s.lastRotation)) < 1.f - 1e-6f);
+            const glm::vec3 zero(0.f);
+            if (movedByCode || rb.isKinematic != s.wasKinematic || rb.velocity != zero || rb.angularVelocity != zero ||
+                rb.force_ != zero || rb.torque_ != zero || rb.angularImpulse_ != zero || rb.angularAcceleration_ != zero)
+                rb.WakeUp();
+        }
+        if (rb.sleeping_) w.sleepers.push_back(slot);
+        s.wasKinematic = false;
+        s.dynamic = !rb.sleeping_;
+        s.frozen = rb.freezeRotation;
+    }
+}
+
+void PhysicsStep::MoveToList(ColliderProxy& p, int slot, int layer, bool trigger) {
+    SweepList& from = ListOf(p.layer, p.trigger);
+    from.RemoveIf([&](const SweepEntry& e) { return e.slot == slot && e.serial == p.serial; });
+    p.layer = layer;
+    p.trigger = trigger;
+    ListOf(layer, trigger).Add(slot, p.serial, p.shape.aabb);
+}
+
+void PhysicsStep::SyncColliders() {
+    WorldState& w = W();
+    for (int slot = 0; slot < static_cast<int>(w.colliders.size()); ++slot) {
+        ColliderProxy& p = w.colliders[slot];
+        if (!p.collider) continue;
+        if (p.body >= 0 && (!w.bodies[p.body].rb || w.bodies[p.body].serial != p.bodySerial)) ResolveBody(p);
+        const Bounds before = p.shape.aabb;
+        p.shape = p.collider->ComputeWorldShape();
+        const Bounds& after = p.shape.aabb;
+        if (p.body >= 0 || before.center != after.center || before.extents != after.extents)
+            ListOf(p.layer, p.trigger).dirty = true;
+        const int layer = LayerOf(*p.collider);
+        if (layer != p.layer || p.collider->isTrigger != p.trigger) MoveToList(p, slot, layer, p.collider->isTrigger);
+        if (BodyState* b = BodyOf(p); b && !p.trigger) {
+            // The mass follows the first solid collider, preferring one on the body's own object.
+            const bool own = &p.collider->object() == &b->rb->object();
+            if (b->massCollider < 0 || (own && &w.colliders[b->massCollider].collider->object() != &b->rb->object()))
+                b->massCollider = slot;
+        }
+    }
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!w.stale[layer]) continue;
+        auto gone = [&](const SweepEntry& e) { return !w.Alive(e.slot, e.serial); };
+        w.solids[layer].RemoveIf(gone);
+        w.triggers[layer].RemoveIf(gone);
+        w.stale[layer] = false;
+    }
+}
+
+}  // namespace engine
