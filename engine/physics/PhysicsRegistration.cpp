@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "engine/core/Assert.h"
+
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsStep.h"
@@ -37,7 +39,8 @@ void PhysicsStep::WakeSleepersNear(const Bounds& area) {
 }
 
 void PhysicsWorld::Add(Collider& c) {
-    if (c.slot_ >= 0) return;
+    // OnEnable and OnDisable alternate, so a second join is a lifecycle bug.
+    ENGINE_CHECK_OR_RETURN(c.slot_ < 0);
     WorldState& w = PhysicsStep::W();
     const int slot = TakeSlot(w.colliders, w.freeColliders);
     ColliderProxy& p = w.colliders[slot];
@@ -54,7 +57,7 @@ void PhysicsWorld::Add(Collider& c) {
 }
 
 void PhysicsWorld::Remove(Collider& c) {
-    if (c.slot_ < 0) return;
+    if (c.slot_ < 0) return;  // let go of already by Clear
     WorldState& w = PhysicsStep::W();
     const int slot = c.slot_;
     ColliderProxy& p = w.colliders[slot];
@@ -71,7 +74,7 @@ void PhysicsWorld::Remove(Collider& c) {
 }
 
 void PhysicsWorld::Add(Rigidbody& b) {
-    if (b.slot_ >= 0) return;
+    ENGINE_CHECK_OR_RETURN(b.slot_ < 0);
     WorldState& w = PhysicsStep::W();
     const int slot = TakeSlot(w.bodies, w.freeBodies);
     BodyState& s = w.bodies[slot];
@@ -102,7 +105,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
 }
 
 void PhysicsWorld::Add(CharacterJoint& j) {
-    if (j.slot_ >= 0) return;
+    ENGINE_CHECK_OR_RETURN(j.slot_ < 0);
     WorldState& w = PhysicsStep::W();
     const int slot = TakeSlot(w.joints, w.freeJoints);
     w.joints[slot] = JointState();

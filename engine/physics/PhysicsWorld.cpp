@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsStep.h"
@@ -33,8 +34,8 @@ WorldState& W() { return WorldState::Get(); }
 
 void PhysicsWorld::Step(float dt) {
     using P = PhysicsStep;
-    WorldState& w = W();
-    if (w.delivering) return;  // a trigger hook cannot run a step inside a step
+    // A trigger hook that steps the world would run a step inside a step.
+    ENGINE_CHECK_OR_RETURN(!W().delivering);
     if (!(dt > 0.f)) dt = 0.f;
     dt = std::min(dt, kMaxStep);
     P::SyncBodies();
