@@ -56,6 +56,8 @@ void PhysicsWorld::Add(Collider& c) {
     ++w.colliderCount;
 }
 
+void PhysicsWorld::Unpark(Rigidbody& b) { PhysicsStep::Unpark(b.slot_); }
+
 void PhysicsWorld::Remove(Collider& c) {
     if (c.slot_ < 0) return;  // let go of already by Clear
     WorldState& w = PhysicsStep::W();
@@ -65,6 +67,7 @@ void PhysicsWorld::Remove(Collider& c) {
     w.stale[p.layer] = true;
     // Only the collider's own body can take its mass from it.
     if (BodyState* b = PhysicsStep::BodyOf(p); b && b->massCollider == slot) b->massCollider = -1;
+    if (PhysicsStep::BodyAlive(p.body, p.bodySerial)) --w.bodies[p.body].colliders;
     p.collider = nullptr;
     w.freeColliders.push_back(slot);
     c.slot_ = -1;
@@ -83,9 +86,10 @@ void PhysicsWorld::Add(Rigidbody& b) {
     s.serial = w.nextSerial++;
     s.objectPosition = s.lastPosition = b.object().position();
     s.objectRotation = s.lastRotation = b.object().rotation();
-    s.wasKinematic = b.isKinematic;
+    s.wasKinematic = b.isKinematic();
     b.slot_ = slot;
     ++w.bodyCount;
+    w.activeBodies.Insert(slot);
     // Colliders below now move with this body.
     std::vector<Collider*>& below = PhysicsStep::S().colliders;
     below.clear();
@@ -97,6 +101,9 @@ void PhysicsWorld::Add(Rigidbody& b) {
 void PhysicsWorld::Remove(Rigidbody& b) {
     if (b.slot_ < 0) return;
     WorldState& w = PhysicsStep::W();
+    // Joints parked on it go back to the step, which finds the body gone.
+    PhysicsStep::Unpark(b.slot_);
+    w.activeBodies.Erase(b.slot_);
     w.bodies[b.slot_].rb = nullptr;
     w.freeBodies.push_back(b.slot_);
     b.slot_ = -1;
@@ -111,6 +118,7 @@ void PhysicsWorld::Add(CharacterJoint& j) {
     w.joints[slot] = JointState();
     w.joints[slot].joint = &j;
     w.joints[slot].body = j.body();
+    w.activeJoints.Insert(slot);
     j.slot_ = slot;
 }
 
@@ -118,6 +126,7 @@ void PhysicsWorld::Remove(CharacterJoint& j) {
     if (j.slot_ < 0) return;
     WorldState& w = PhysicsStep::W();
     w.joints[j.slot_] = JointState();
+    w.activeJoints.Erase(j.slot_);
     w.freeJoints.push_back(j.slot_);
     j.slot_ = -1;
 }

@@ -64,6 +64,9 @@ struct PhysicsStep {
     static SweepList& ListOf(int layer, bool trigger) { return trigger ? W().triggers[layer] : W().solids[layer]; }
     static BodyState* BodyOf(const ColliderProxy& p) { return p.body >= 0 ? &W().bodies[p.body] : nullptr; }
     static void ResolveBody(ColliderProxy& p);
+    static bool BodyAlive(int slot, uint32_t serial);
+    static void Park(int bodySlot);
+    static void Unpark(int bodySlot);
     static void ReportNaN(Rigidbody& rb);
 
     // Sync (PhysicsStepSync.cpp): poses in from the scene.
@@ -92,6 +95,8 @@ struct PhysicsStep {
     static bool ResolveJointBodies(JointState& js);
     static bool StillRegistered(const BodySlot& b);
     static BodySlot SlotOf(const Rigidbody* rb);
+    static bool Parkable(const JointState& js);
+    static void ParkJoint(int slot, const JointState& js);
 
     // Write-back (PhysicsStepWriteBack.cpp): resolved poses out to the scene.
     static void WriteBack();

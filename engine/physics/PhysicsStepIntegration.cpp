@@ -53,9 +53,9 @@ void PhysicsStep::LoadSolverBodies(float dt) {
     s.solverBodies.clear();
     s.orientations.clear();
     s.gyration2.clear();
-    for (int slot = 0; slot < static_cast<int>(w.bodies.size()); ++slot) {
+    w.activeBodies.ForEach([&](int slot) {
         BodyState& b = w.bodies[slot];
-        if (!b.rb || !b.dynamic) continue;
+        if (!b.dynamic) return;
         Rigidbody& rb = *b.rb;
         const float mass = std::isfinite(rb.mass) && rb.mass > 1e-6f ? rb.mass : 1.f;
         const WorldShape* shape = b.massCollider >= 0 ? &w.colliders[b.massCollider].shape : nullptr;
@@ -89,7 +89,7 @@ void PhysicsStep::LoadSolverBodies(float dt) {
         s.solverBodies.push_back(slot);
         s.orientations.push_back(b.objectRotation);
         s.gyration2.push_back(gyration2);
-    }
+    });
 }
 
 void PhysicsStep::IntegratePositions(float dt) {

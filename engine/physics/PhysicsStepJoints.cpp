@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/PhysicsStep.h"
 #include "engine/physics/Rigidbody.h"
@@ -35,12 +38,32 @@ bool PhysicsStep::ResolveJointBodies(JointState& js) {
     return js.own.slot >= 0;
 }
 
+// A joint between two parked bodies (or a parked body and no connected body) has nothing to do
+// until one of them comes back; it waits on both, so either one wakes it.
+bool PhysicsStep::Parkable(const JointState& js) {
+    const WorldState& w = W();
+    if (!w.bodies[js.own.slot].parked) return false;
+    if (js.other.slot >= 0) return w.bodies[js.other.slot].parked;
+    return js.joint->connectedBody.handle() == Handle{};
+}
+
+void PhysicsStep::ParkJoint(int slot, const JointState& js) {
+    WorldState& w = W();
+    w.activeJoints.Erase(slot);
+    for (const BodySlot& body : {js.own, js.other}) {
+        if (body.slot < 0) continue;
+        std::vector<int>& waiting = w.bodies[body.slot].parkedJoints;
+        if (std::find(waiting.begin(), waiting.end(), slot) == waiting.end()) waiting.push_back(slot);
+    }
+}
+
 void PhysicsStep::PrepareJoints() {
     WorldState& w = W();
     StepScratch& s = S();
     s.joints.clear();
-    for (JointState& js : w.joints) {
-        if (!js.joint || !ResolveJointBodies(js)) continue;
+    w.activeJoints.ForEach([&](int slot) {
+        JointState& js = w.joints[slot];
+        if (!ResolveJointBodies(js)) return;
         CharacterJoint& j = *js.joint;
         Rigidbody* own = w.bodies[js.own.slot].rb;
         Rigidbody* other = js.other.slot >= 0 ? w.bodies[js.other.slot].rb : nullptr;
@@ -55,7 +78,10 @@ void PhysicsStep::PrepareJoints() {
             js.configured = true;
             js.configuredFor = j.connectedBody.handle();
         }
-        if (!ownMoves && !otherMoves) continue;
+        if (!ownMoves && !otherMoves) {
+            if (Parkable(js)) ParkJoint(slot, js);
+            return;
+        }
         const glm::vec3 anchorWorld = own->object().TransformPoint(j.anchor);
         const glm::vec3 connectedWorld = other ? other->object().TransformPoint(j.connectedAnchor) : j.connectedAnchor;
         // The moving side is a; the other is b, or a fixed point when it does not move.
@@ -79,7 +105,7 @@ void PhysicsStep::PrepareJoints() {
         work.localA = glm::inverse(s.orientations[sj.a]) * sj.rA;
         work.localB = B ? glm::inverse(s.orientations[sj.b]) * sj.rB : pB;
         s.joints.push_back(work);
-    }
+    });
 }
 
 // Pulls joint anchors back together after the positions moved, by mass share.

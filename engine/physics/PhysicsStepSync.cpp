@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsStep.h"
@@ -14,11 +15,20 @@ namespace engine {
 
 int PhysicsStep::LayerOf(const Collider& c) { return std::clamp(c.object().layer(), 0, 31); }
 
+bool PhysicsStep::BodyAlive(int slot, uint32_t serial) {
+    return slot >= 0 && W().bodies[slot].rb && W().bodies[slot].serial == serial;
+}
+
 void PhysicsStep::ResolveBody(ColliderProxy& p) {
+    WorldState& w = W();
+    if (BodyAlive(p.body, p.bodySerial)) --w.bodies[p.body].colliders;
     Rigidbody* rb = p.collider->attachedRigidbody();
     if (rb && rb->slot_ >= 0) {
         p.body = rb->slot_;
-        p.bodySerial = W().bodies[rb->slot_].serial;
+        BodyState& b = w.bodies[p.body];
+        p.bodySerial = b.serial;
+        ++b.colliders;
+        Unpark(p.body);
     } else {
         p.body = -1;
         p.bodySerial = 0;
@@ -31,22 +41,39 @@ void PhysicsStep::ReportNaN(Rigidbody& rb) {
     Log::Warning("Rigidbody on \"" + rb.object().Path() + "\": NaN position or velocity, body reset");
 }
 
+void PhysicsStep::Park(int bodySlot) {
+    W().bodies[bodySlot].parked = true;
+    W().activeBodies.Erase(bodySlot);
+}
+
+void PhysicsStep::Unpark(int bodySlot) {
+    WorldState& w = W();
+    BodyState& b = w.bodies[bodySlot];
+    if (!b.parked) return;
+    b.parked = false;
+    w.activeBodies.Insert(bodySlot);
+    for (int joint : b.parkedJoints)
+        if (w.joints[joint].joint) w.activeJoints.Insert(joint);
+    b.parkedJoints.clear();
+}
+
 void PhysicsStep::SyncBodies() {
     WorldState& w = W();
     w.sleepers.clear();
-    for (int slot = 0; slot < static_cast<int>(w.bodies.size()); ++slot) {
+    w.activeBodies.ForEach([&](int slot) {
         BodyState& s = w.bodies[slot];
-        if (!s.rb) continue;
+        ENGINE_ASSERT(s.rb);
         Rigidbody& rb = *s.rb;
         s.dynamic = false;
         s.boxPairs = 0;
         s.massCollider = -1;
         s.solverIndex = -1;
-        if (rb.isKinematic) {
+        if (rb.isKinematic_) {
             // Moved only by code and treated as scenery: nothing to read.
             rb.sleeping_ = false;
             s.wasKinematic = true;
-            continue;
+            if (s.colliders == 0) Park(slot);
+            return;
         }
         SceneObject& o = rb.object();
         // Roots are read straight from their local pose: no matrix to rebuild.
@@ -75,7 +102,7 @@ void PhysicsStep::SyncBodies() {
             const bool movedByCode = s.wroteBack && (glm::distance(pos, s.lastPosition) > 1e-3f ||
                                                      std::fabs(glm::dot(rot, s.lastRotation)) < 1.f - 1e-6f);
             const glm::vec3 zero(0.f);
-            if (movedByCode || rb.isKinematic != s.wasKinematic || rb.velocity != zero || rb.angularVelocity != zero ||
+            if (movedByCode || rb.isKinematic_ != s.wasKinematic || rb.velocity != zero || rb.angularVelocity != zero ||
                 rb.force_ != zero || rb.torque_ != zero || rb.angularImpulse_ != zero || rb.angularAcceleration_ != zero)
                 rb.WakeUp();
         }
@@ -83,7 +110,7 @@ void PhysicsStep::SyncBodies() {
         s.wasKinematic = false;
         s.dynamic = !rb.sleeping_;
         s.frozen = rb.freezeRotation;
-    }
+    });
 }
 
 void PhysicsStep::MoveToList(ColliderProxy& p, int slot, int layer, bool trigger) {

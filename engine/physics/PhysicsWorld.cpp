@@ -78,6 +78,11 @@ void PhysicsWorld::Clear() {
 
 size_t PhysicsWorld::ColliderCount() { return W().colliderCount; }
 size_t PhysicsWorld::BodyCount() { return W().bodyCount; }
+size_t PhysicsWorld::ParkedBodyCount() {
+    size_t parked = 0;
+    for (const BodyState& b : W().bodies) parked += b.rb && b.parked;
+    return parked;
+}
 size_t PhysicsWorld::TriggerContactCount() { return W().triggerPairs.size(); }
 
 }  // namespace engine

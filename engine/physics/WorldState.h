@@ -13,6 +13,7 @@
 #include "engine/physics/ContactSolver.h"
 #include "engine/physics/PairTracker.h"
 #include "engine/physics/Shape.h"
+#include "engine/physics/SlotSet.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -52,6 +53,12 @@ struct BodyState {
     int solverIndex = -1;
     int boxPairs = 0;              // solids it is pushed out of axis by axis this step
     int depth = 0;                 // hierarchy depth, for writing parents first
+    // A kinematic body that no collider belongs to (an animated ragdoll bone while the ragdoll
+    // is off) does nothing in a step: it is parked, out of the step's walks, with the joints
+    // between parked bodies, until it turns dynamic, a collider joins it or it leaves.
+    int colliders = 0;             // registered colliders that belong to it
+    bool parked = false;
+    std::vector<int> parkedJoints; // joint slots parked on it, woken with it
 };
 
 // A registration of a body, as a joint remembers it: still the same body while the slot holds
@@ -78,6 +85,7 @@ struct WorldState {
     std::vector<int> sleepers;     // body slots asleep after the last step
     std::vector<JointState> joints;
     std::vector<int> freeJoints;
+    SlotSet activeBodies, activeJoints;  // the registered ones that are not parked
     uint32_t nextSerial = 1;
     size_t colliderCount = 0, bodyCount = 0;
 

@@ -21,7 +21,7 @@ protected:
     SceneObject& Mover(const std::string& name, const char* layer = "Character") {
         SceneObject& m = Object(name, {-5.f, 0.f, 0.f}, layer);
         Box(m, glm::vec3(0.5f));
-        m.AddComponent<Rigidbody>().isKinematic = true;
+        m.AddComponent<Rigidbody>().SetKinematic(true);
         m.AddComponent<ContactRecorder>(trace, name);
         return m;
     }
