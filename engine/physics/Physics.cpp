@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ShapeCast.h"
 #include "engine/physics/ShapeMath.h"
+#include "engine/physics/PhysicsStep.h"
 #include "engine/physics/WorldState.h"
 #include "engine/scene/SceneObject.h"
 
@@ -32,7 +33,7 @@ void ForEachCandidate(uint32_t layerMask, QueryTriggers triggers, Visit&& visit)
         const int layer = p.collider->object().layer();
         if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) continue;
         if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) continue;
-        visit(*p.collider, p.serial);
+        visit(p);
     }
 }
 
@@ -72,12 +73,12 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     maxDistance = SaneDistance(maxDistance);
     QueryHit best{};
     bool found = false;
-    ForEachCandidate(layerMask, triggers, [&](Collider& c, uint32_t serial) {
-        const WorldShape shape = c.ComputeWorldShape();
+    ForEachCandidate(layerMask, triggers, [&](const ColliderProxy& p) {
+        const WorldShape shape = PhysicsStep::CurrentShape(p);
         float t;
         glm::vec3 n;
         if (!CastSphere(shape, origin, dir, 0.f, maxDistance, t, n)) return;
-        const QueryHit candidate{{&c, origin + dir * t, n, t}, serial};
+        const QueryHit candidate{{p.collider, origin + dir * t, n, t}, p.serial};
         if (!found || Earlier(candidate, best)) best = candidate;
         found = true;
     });
@@ -95,16 +96,16 @@ int Physics::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec
     const WorldShape start = Ball(origin, radius);
     std::vector<QueryHit>& hits = Scratch();
     hits.clear();
-    ForEachCandidate(layerMask, triggers, [&](Collider& c, uint32_t serial) {
-        const WorldShape shape = c.ComputeWorldShape();
+    ForEachCandidate(layerMask, triggers, [&](const ColliderProxy& p) {
+        const WorldShape shape = PhysicsStep::CurrentShape(p);
         if (Overlaps(shape, start) || (radius == 0.f && shape.type == ShapeType::Box && ClosestPoint(shape, origin) == origin)) {
-            hits.push_back({{&c, ClosestPoint(shape, origin), -dir, 0.f}, serial});
+            hits.push_back({{p.collider, ClosestPoint(shape, origin), -dir, 0.f}, p.serial});
             return;
         }
         float t;
         glm::vec3 n;
         if (CastSphere(shape, origin, dir, radius, distance, t, n))
-            hits.push_back({{&c, origin + dir * t - n * radius, n, t}, serial});
+            hits.push_back({{p.collider, origin + dir * t - n * radius, n, t}, p.serial});
     });
     std::sort(hits.begin(), hits.end(), Earlier);
     for (const QueryHit& h : hits) out.push_back(h.hit);
@@ -118,8 +119,8 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
     const WorldShape ball = Ball(center, std::isfinite(radius) ? std::fabs(radius) : 0.f);
     std::vector<QueryHit>& hits = Scratch();
     hits.clear();
-    ForEachCandidate(layerMask, triggers, [&](Collider& c, uint32_t serial) {
-        if (Overlaps(c.ComputeWorldShape(), ball)) hits.push_back({{&c, {}, {}, 0.f}, serial});
+    ForEachCandidate(layerMask, triggers, [&](const ColliderProxy& p) {
+        if (Overlaps(PhysicsStep::CurrentShape(p), ball)) hits.push_back({{p.collider, {}, {}, 0.f}, p.serial});
     });
     std::sort(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) { return a.serial < b.serial; });
     for (const QueryHit& h : hits) out.push_back(h.hit.collider);

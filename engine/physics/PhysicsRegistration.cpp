@@ -50,7 +50,7 @@ void PhysicsWorld::Add(Collider& c) {
     p.layer = PhysicsStep::LayerOf(c);
     p.trigger = c.isTrigger;
     PhysicsStep::ResolveBody(p);
-    p.shape = c.ComputeWorldShape();
+    PhysicsStep::RefreshShape(p);
     PhysicsStep::ListOf(p.layer, p.trigger).Add(slot, p.serial, p.shape.aabb);
     c.slot_ = slot;
     ++w.colliderCount;

@@ -64,6 +64,11 @@ struct PhysicsStep {
     static SweepList& ListOf(int layer, bool trigger) { return trigger ? W().triggers[layer] : W().solids[layer]; }
     static BodyState* BodyOf(const ColliderProxy& p) { return p.body >= 0 ? &W().bodies[p.body] : nullptr; }
     static void ResolveBody(ColliderProxy& p);
+    // Places the collider's shape again unless neither its object's pose (by its transform
+    // version) nor its local shape changed since it was last placed: equal inputs, equal shape.
+    static void RefreshShape(ColliderProxy& p);
+    // The shape as placed now, without keeping it.
+    static WorldShape CurrentShape(const ColliderProxy& p);
     static bool BodyAlive(int slot, uint32_t serial);
     static void Park(int bodySlot);
     static void Unpark(int bodySlot);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <vector>
 
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/PhysicsStep.h"
@@ -49,11 +48,19 @@ bool PhysicsStep::Parkable(const JointState& js) {
 
 void PhysicsStep::ParkJoint(int slot, const JointState& js) {
     WorldState& w = W();
+    auto waits = [&](const BodyState& b) {
+        return std::find(b.parkedJoints.begin(), b.parkedJoints.begin() + b.parkedJointCount, slot) !=
+               b.parkedJoints.begin() + b.parkedJointCount;
+    };
+    auto roomFor = [&](int body) {
+        return body < 0 || waits(w.bodies[body]) || w.bodies[body].parkedJointCount < BodyState::kParkedJoints;
+    };
+    if (!roomFor(js.own.slot) || !roomFor(js.other.slot)) return;
     w.activeJoints.Erase(slot);
-    for (const BodySlot& body : {js.own, js.other}) {
-        if (body.slot < 0) continue;
-        std::vector<int>& waiting = w.bodies[body.slot].parkedJoints;
-        if (std::find(waiting.begin(), waiting.end(), slot) == waiting.end()) waiting.push_back(slot);
+    for (int body : {js.own.slot, js.other.slot}) {
+        if (body < 0 || waits(w.bodies[body])) continue;
+        BodyState& b = w.bodies[body];
+        b.parkedJoints[b.parkedJointCount++] = slot;
     }
 }
 

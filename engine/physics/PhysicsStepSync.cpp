@@ -35,6 +35,23 @@ void PhysicsStep::ResolveBody(ColliderProxy& p) {
     }
 }
 
+void PhysicsStep::RefreshShape(ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    const uint64_t version = c.object().transformVersion();
+    const LocalShape local = c.localShape();
+    if (version == p.placedVersion && local == p.placedLocal) return;
+    p.shape = c.Place(local);
+    p.placedVersion = version;
+    p.placedLocal = local;
+}
+
+WorldShape PhysicsStep::CurrentShape(const ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    const LocalShape local = c.localShape();
+    if (c.object().transformVersion() == p.placedVersion && local == p.placedLocal) return p.shape;
+    return c.Place(local);
+}
+
 void PhysicsStep::ReportNaN(Rigidbody& rb) {
     if (rb.nanReported_) return;
     rb.nanReported_ = true;
@@ -52,9 +69,9 @@ void PhysicsStep::Unpark(int bodySlot) {
     if (!b.parked) return;
     b.parked = false;
     w.activeBodies.Insert(bodySlot);
-    for (int joint : b.parkedJoints)
-        if (w.joints[joint].joint) w.activeJoints.Insert(joint);
-    b.parkedJoints.clear();
+    for (int i = 0; i < b.parkedJointCount; ++i)
+        if (w.joints[b.parkedJoints[i]].joint) w.activeJoints.Insert(b.parkedJoints[i]);
+    b.parkedJointCount = 0;
 }
 
 void PhysicsStep::SyncBodies() {
@@ -128,7 +145,7 @@ void PhysicsStep::SyncColliders() {
         if (!p.collider) continue;
         if (p.body >= 0 && (!w.bodies[p.body].rb || w.bodies[p.body].serial != p.bodySerial)) ResolveBody(p);
         const Bounds before = p.shape.aabb;
-        p.shape = p.collider->ComputeWorldShape();
+        RefreshShape(p);
         const Bounds& after = p.shape.aabb;
         if (p.body >= 0 || before.center != after.center || before.extents != after.extents)
             ListOf(p.layer, p.trigger).dirty = true;

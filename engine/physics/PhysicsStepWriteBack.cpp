@@ -63,8 +63,9 @@ bool PhysicsStep::RefreshBodyColliders() {
             p.shape.p0 += d;
             p.shape.p1 += d;
             p.shape.aabb.center += d;
+            p.placedVersion = ColliderProxy::kUnplaced;  // carried, not placed: placed afresh next time
         } else if (b.dynamic || p.collider->object().parent()) {
-            p.shape = p.collider->ComputeWorldShape();
+            RefreshShape(p);
         } else {
             continue;
         }

@@ -30,6 +30,10 @@ struct ColliderProxy {
     int layer = 0;                 // the sweep list it sits in: layer and kind
     bool trigger = false;
     WorldShape shape;              // at the last sync
+    // What shape was placed from, while it is exact for them (PhysicsStep::RefreshShape).
+    static constexpr uint64_t kUnplaced = ~uint64_t{0};
+    uint64_t placedVersion = kUnplaced;  // the object's transform version
+    LocalShape placedLocal;
     Bounds swept;                  // the box the broadphase saw this step
 };
 
@@ -58,7 +62,11 @@ struct BodyState {
     // between parked bodies, until it turns dynamic, a collider joins it or it leaves.
     int colliders = 0;             // registered colliders that belong to it
     bool parked = false;
-    std::vector<int> parkedJoints; // joint slots parked on it, woken with it
+    // Joint slots parked on it, woken with it: a ragdoll bone has at most four (its own and
+    // three hung from it); a joint that finds no room stays in the step.
+    static constexpr int kParkedJoints = 4;
+    uint8_t parkedJointCount = 0;
+    std::array<int, kParkedJoints> parkedJoints;
 };
 
 // A registration of a body, as a joint remembers it: still the same body while the slot holds
