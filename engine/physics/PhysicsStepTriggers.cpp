@@ -42,9 +42,13 @@ void PhysicsStep::CollectExits() {
 
 void PhysicsStep::CallHooks(SceneObject& object, Collider& other, PairEvent kind, const PendingEvent& e) {
     const WorldState& w = W();
+    const uint8_t hook = kind == PairEvent::Exit    ? Component::kTriggerExit
+                         : kind == PairEvent::Enter ? Component::kTriggerEnter
+                                                    : Component::kTriggerStay;
     for (size_t i = 0; i < object.components().size(); ++i) {
-        if (!w.Alive(e.slotA, e.serialA) || !w.Alive(e.slotB, e.serialB)) return;
         Component& c = *object.components()[i];
+        if (c.unusedHooks_ & hook) continue;  // the default hook, which does nothing
+        if (!w.Alive(e.slotA, e.serialA) || !w.Alive(e.slotB, e.serialB)) return;
         if (c.destroyed() || !c.isActiveAndEnabled()) continue;
         switch (kind) {
             case PairEvent::Exit: c.OnTriggerExit(other); break;
