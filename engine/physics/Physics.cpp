@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsStep.h"
 #include "engine/physics/ShapeCast.h"
 #include "engine/physics/ShapeMath.h"
-#include "engine/physics/PhysicsStep.h"
 #include "engine/physics/WorldState.h"
 #include "engine/scene/SceneObject.h"
 
@@ -23,9 +24,19 @@ struct QueryHit {
     uint32_t serial;
 };
 
-// Queries read every collider's current pose, so that they see what code moved this frame.
+// Wider than the query reaches by far more than rounding, so that the box only ever rejects
+// colliders the exact tests would miss.
+constexpr float kReachMargin = 0.01f;
+
+// The box around a sphere of radius r moving from a to b, grown by the margin.
+Bounds Reach(const glm::vec3& a, const glm::vec3& b, float r) {
+    return {(a + b) * 0.5f, glm::abs(b - a) * 0.5f + r + kReachMargin};
+}
+
+// Queries read every collider's current pose, so that they see what code moved this frame;
+// only the shapes whose box meets the query's reach go on to the exact test.
 template <class Visit>
-void ForEachCandidate(uint32_t layerMask, QueryTriggers triggers, Visit&& visit) {
+void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers triggers, Visit&& visit) {
     WorldState& w = WorldState::Get();
     for (size_t slot = 0; slot < w.colliders.size(); ++slot) {
         const ColliderProxy& p = w.colliders[slot];
@@ -33,7 +44,8 @@ void ForEachCandidate(uint32_t layerMask, QueryTriggers triggers, Visit&& visit)
         const int layer = p.collider->object().layer();
         if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) continue;
         if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) continue;
-        visit(p);
+        const WorldShape shape = PhysicsStep::CurrentShape(p);
+        if (reach.Intersects(shape.aabb)) visit(p, shape);
     }
 }
 
@@ -73,8 +85,8 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     maxDistance = SaneDistance(maxDistance);
     QueryHit best{};
     bool found = false;
-    ForEachCandidate(layerMask, triggers, [&](const ColliderProxy& p) {
-        const WorldShape shape = PhysicsStep::CurrentShape(p);
+    ForEachCandidate(Reach(origin, origin + dir * maxDistance, 0.f), layerMask, triggers,
+                     [&](const ColliderProxy& p, const WorldShape& shape) {
         float t;
         glm::vec3 n;
         if (!CastSphere(shape, origin, dir, 0.f, maxDistance, t, n)) return;
@@ -96,8 +108,8 @@ int Physics::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec
     const WorldShape start = Ball(origin, radius);
     std::vector<QueryHit>& hits = Scratch();
     hits.clear();
-    ForEachCandidate(layerMask, triggers, [&](const ColliderProxy& p) {
-        const WorldShape shape = PhysicsStep::CurrentShape(p);
+    ForEachCandidate(Reach(origin, origin + dir * distance, radius), layerMask, triggers,
+                     [&](const ColliderProxy& p, const WorldShape& shape) {
         if (Overlaps(shape, start) || (radius == 0.f && shape.type == ShapeType::Box && ClosestPoint(shape, origin) == origin)) {
             hits.push_back({{p.collider, ClosestPoint(shape, origin), -dir, 0.f}, p.serial});
             return;
@@ -119,8 +131,9 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
     const WorldShape ball = Ball(center, std::isfinite(radius) ? std::fabs(radius) : 0.f);
     std::vector<QueryHit>& hits = Scratch();
     hits.clear();
-    ForEachCandidate(layerMask, triggers, [&](const ColliderProxy& p) {
-        if (Overlaps(PhysicsStep::CurrentShape(p), ball)) hits.push_back({{p.collider, {}, {}, 0.f}, p.serial});
+    ForEachCandidate(Reach(center, center, ball.radius), layerMask, triggers,
+                     [&](const ColliderProxy& p, const WorldShape& shape) {
+        if (Overlaps(shape, ball)) hits.push_back({{p.collider, {}, {}, 0.f}, p.serial});
     });
     std::sort(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) { return a.serial < b.serial; });
     for (const QueryHit& h : hits) out.push_back(h.hit.collider);
