@@ -69,6 +69,7 @@ struct PhysicsStep {
     static void RefreshShape(ColliderProxy& p);
     // The shape as placed now, without keeping it.
     static WorldShape CurrentShape(const ColliderProxy& p);
+    static bool StillPlaced(const ColliderProxy& p, const LocalShape& local);
     static bool BodyAlive(int slot, uint32_t serial);
     static void Park(int bodySlot);
     static void Unpark(int bodySlot);

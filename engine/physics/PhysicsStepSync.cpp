@@ -35,21 +35,21 @@ void PhysicsStep::ResolveBody(ColliderProxy& p) {
     }
 }
 
+bool PhysicsStep::StillPlaced(const ColliderProxy& p, const LocalShape& local) {
+    return p.collider->object().transformVersion() == p.placedVersion && local == p.placedLocal;
+}
+
 void PhysicsStep::RefreshShape(ColliderProxy& p) {
-    const Collider& c = *p.collider;
-    const uint64_t version = c.object().transformVersion();
-    const LocalShape local = c.localShape();
-    if (version == p.placedVersion && local == p.placedLocal) return;
-    p.shape = c.Place(local);
-    p.placedVersion = version;
+    const LocalShape local = p.collider->localShape();
+    if (StillPlaced(p, local)) return;
+    p.shape = p.collider->Place(local);
+    p.placedVersion = p.collider->object().transformVersion();
     p.placedLocal = local;
 }
 
 WorldShape PhysicsStep::CurrentShape(const ColliderProxy& p) {
-    const Collider& c = *p.collider;
-    const LocalShape local = c.localShape();
-    if (c.object().transformVersion() == p.placedVersion && local == p.placedLocal) return p.shape;
-    return c.Place(local);
+    const LocalShape local = p.collider->localShape();
+    return StillPlaced(p, local) ? p.shape : p.collider->Place(local);
 }
 
 void PhysicsStep::ReportNaN(Rigidbody& rb) {
