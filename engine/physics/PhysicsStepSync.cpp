@@ -27,11 +27,13 @@ void PhysicsStep::ResolveBody(ColliderProxy& p) {
         p.body = rb->slot_;
         BodyState& b = w.bodies[p.body];
         p.bodySerial = b.serial;
+        p.onBodyObject = &rb->object() == &p.collider->object();
         ++b.colliders;
         Unpark(p.body);
     } else {
         p.body = -1;
         p.bodySerial = 0;
+        p.onBodyObject = false;
     }
 }
 
@@ -153,8 +155,7 @@ void PhysicsStep::SyncColliders() {
         if (layer != p.layer || p.collider->isTrigger != p.trigger) MoveToList(p, slot, layer, p.collider->isTrigger);
         if (BodyState* b = BodyOf(p); b && !p.trigger) {
             // The mass follows the first solid collider, preferring one on the body's own object.
-            const bool own = &p.collider->object() == &b->rb->object();
-            if (b->massCollider < 0 || (own && &w.colliders[b->massCollider].collider->object() != &b->rb->object()))
+            if (b->massCollider < 0 || (p.onBodyObject && !w.colliders[b->massCollider].onBodyObject))
                 b->massCollider = slot;
         }
     }

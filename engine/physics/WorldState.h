@@ -27,6 +27,7 @@ struct ColliderProxy {
     uint32_t serial = 0;
     int body = -1;                 // slot of the attached body, -1 for none
     uint32_t bodySerial = 0;
+    bool onBodyObject = false;     // on the body's own object, not below it
     int layer = 0;                 // the sweep list it sits in: layer and kind
     bool trigger = false;
     WorldShape shape;              // at the last sync
