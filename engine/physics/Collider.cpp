@@ -29,10 +29,12 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-WorldShape Collider::ComputeWorldShape() const {
+WorldShape Collider::ComputeWorldShape() const { return Place(localShape()); }
+
+WorldShape Collider::Place(const LocalShape& local) const {
     const SceneObject& o = object();
-    if (!o.parent()) return PlaceShape(localShape(), o.localPosition(), o.localRotation(), o.localScale());
-    return PlaceShape(localShape(), o.localToWorld());
+    if (!o.parent()) return PlaceShape(local, o.localPosition(), o.localRotation(), o.localScale());
+    return PlaceShape(local, o.localToWorld());
 }
 
 Bounds Collider::bounds() const { return ComputeWorldShape().aabb; }

@@ -42,6 +42,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct PhysicsStep;
+    WorldShape Place(const LocalShape& local) const;
     int slot_ = -1;  // index in the world's collider table while registered
 };
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsStep.h"
 #include "engine/physics/ShapeCast.h"
 #include "engine/physics/ShapeMath.h"
 #include "engine/physics/WorldState.h"
@@ -22,9 +24,19 @@ struct QueryHit {
     uint32_t serial;
 };
 
-// Queries read every collider's current pose, so that they see what code moved this frame.
+// Wider than the query reaches by far more than rounding, so that the box only ever rejects
+// colliders the exact tests would miss.
+constexpr float kReachMargin = 0.01f;
+
+// The box around a sphere of radius r moving from a to b, grown by the margin.
+Bounds Reach(const glm::vec3& a, const glm::vec3& b, float r) {
+    return {(a + b) * 0.5f, glm::abs(b - a) * 0.5f + r + kReachMargin};
+}
+
+// Queries read every collider's current pose, so that they see what code moved this frame;
+// only the shapes whose box meets the query's reach go on to the exact test.
 template <class Visit>
-void ForEachCandidate(uint32_t layerMask, QueryTriggers triggers, Visit&& visit) {
+void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers triggers, Visit&& visit) {
     WorldState& w = WorldState::Get();
     for (size_t slot = 0; slot < w.colliders.size(); ++slot) {
         const ColliderProxy& p = w.colliders[slot];
@@ -32,7 +44,8 @@ void ForEachCandidate(uint32_t layerMask, QueryTriggers triggers, Visit&& visit)
         const int layer = p.collider->object().layer();
         if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) continue;
         if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) continue;
-        visit(*p.collider, p.serial);
+        const WorldShape shape = PhysicsStep::CurrentShape(p);
+        if (reach.Intersects(shape.aabb)) visit(p, shape);
     }
 }
 
@@ -72,12 +85,12 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     maxDistance = SaneDistance(maxDistance);
     QueryHit best{};
     bool found = false;
-    ForEachCandidate(layerMask, triggers, [&](Collider& c, uint32_t serial) {
-        const WorldShape shape = c.ComputeWorldShape();
+    ForEachCandidate(Reach(origin, origin + dir * maxDistance, 0.f), layerMask, triggers,
+                     [&](const ColliderProxy& p, const WorldShape& shape) {
         float t;
         glm::vec3 n;
         if (!CastSphere(shape, origin, dir, 0.f, maxDistance, t, n)) return;
-        const QueryHit candidate{{&c, origin + dir * t, n, t}, serial};
+        const QueryHit candidate{{p.collider, origin + dir * t, n, t}, p.serial};
         if (!found || Earlier(candidate, best)) best = candidate;
         found = true;
     });
@@ -95,16 +108,16 @@ int Physics::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec
     const WorldShape start = Ball(origin, radius);
     std::vector<QueryHit>& hits = Scratch();
     hits.clear();
-    ForEachCandidate(layerMask, triggers, [&](Collider& c, uint32_t serial) {
-        const WorldShape shape = c.ComputeWorldShape();
+    ForEachCandidate(Reach(origin, origin + dir * distance, radius), layerMask, triggers,
+                     [&](const ColliderProxy& p, const WorldShape& shape) {
         if (Overlaps(shape, start) || (radius == 0.f && shape.type == ShapeType::Box && ClosestPoint(shape, origin) == origin)) {
-            hits.push_back({{&c, ClosestPoint(shape, origin), -dir, 0.f}, serial});
+            hits.push_back({{p.collider, ClosestPoint(shape, origin), -dir, 0.f}, p.serial});
             return;
         }
         float t;
         glm::vec3 n;
         if (CastSphere(shape, origin, dir, radius, distance, t, n))
-            hits.push_back({{&c, origin + dir * t - n * radius, n, t}, serial});
+            hits.push_back({{p.collider, origin + dir * t - n * radius, n, t}, p.serial});
     });
     std::sort(hits.begin(), hits.end(), Earlier);
     for (const QueryHit& h : hits) out.push_back(h.hit);
@@ -118,8 +131,9 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
     const WorldShape ball = Ball(center, std::isfinite(radius) ? std::fabs(radius) : 0.f);
     std::vector<QueryHit>& hits = Scratch();
     hits.clear();
-    ForEachCandidate(layerMask, triggers, [&](Collider& c, uint32_t serial) {
-        if (Overlaps(c.ComputeWorldShape(), ball)) hits.push_back({{&c, {}, {}, 0.f}, serial});
+    ForEachCandidate(Reach(center, center, ball.radius), layerMask, triggers,
+                     [&](const ColliderProxy& p, const WorldShape& shape) {
+        if (Overlaps(shape, ball)) hits.push_back({{p.collider, {}, {}, 0.f}, p.serial});
     });
     std::sort(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) { return a.serial < b.serial; });
     for (const QueryHit& h : hits) out.push_back(h.hit.collider);

@@ -22,6 +22,7 @@ public:
 
     static size_t ColliderCount();
     static size_t BodyCount();
+    static size_t ParkedBodyCount();      // kinematic bodies no collider belongs to: out of the step
     static size_t TriggerContactCount();  // overlapping trigger pairs after the last step
 
 private:
@@ -34,6 +35,7 @@ private:
     static void Remove(Rigidbody& b);
     static void Add(CharacterJoint& j);
     static void Remove(CharacterJoint& j);
+    static void Unpark(Rigidbody& b);  // a body that turned dynamic
 };
 
 }  // namespace engine

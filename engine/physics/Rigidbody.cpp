@@ -13,7 +13,11 @@ ENGINE_COMPONENT(Rigidbody, engine::Component) {
     t.Field("drag", &Rigidbody::drag);
     t.Field("angularDrag", &Rigidbody::angularDrag);
     t.Field("useGravity", &Rigidbody::useGravity);
-    t.Field("isKinematic", &Rigidbody::isKinematic);
+    t.Custom("isKinematic", [](Rigidbody& rb, const json& v, LoadContext& ctx) {
+        bool kinematic = rb.isKinematic();
+        ReadField(v, kinematic, ctx);
+        rb.SetKinematic(kinematic);
+    });
     t.Field("freezeRotation", &Rigidbody::freezeRotation);
     t.Field("velocity", &Rigidbody::velocity);
     t.Field("angularVelocity", &Rigidbody::angularVelocity);
@@ -26,8 +30,14 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::OnEnable() { PhysicsWorld::Add(*this); }
 void Rigidbody::OnDisable() { PhysicsWorld::Remove(*this); }
 
+void Rigidbody::SetKinematic(bool kinematic) {
+    if (kinematic == isKinematic_) return;
+    isKinematic_ = kinematic;
+    if (!kinematic && slot_ >= 0) PhysicsWorld::Unpark(*this);
+}
+
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
-    if (isKinematic) return;
+    if (isKinematic_) return;
     const float invMass = mass > 0.f ? 1.f / mass : 0.f;
     switch (mode) {
         case ForceMode::Force: force_ += force; break;
@@ -39,7 +49,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
-    if (isKinematic) return;
+    if (isKinematic_) return;
     // The modes that go through the body's inertia wait for the step, which knows the shape.
     switch (mode) {
         case ForceMode::Force: torque_ += torque; break;

@@ -18,12 +18,16 @@ public:
     float drag = 0.f;            // linear damping per second
     float angularDrag = 0.05f;   // angular damping per second
     bool useGravity = true;
-    bool isKinematic = false;
     bool freezeRotation = false;
     glm::vec3 velocity{0.f};
     glm::vec3 angularVelocity{0.f};  // radians per second, world axes
 
     ~Rigidbody() override;
+
+    // A kinematic body is moved only by code. A setter, so that the world hears of the change:
+    // a kinematic body no collider belongs to is parked out of the step (docs/physics.md).
+    bool isKinematic() const { return isKinematic_; }
+    void SetKinematic(bool kinematic);
 
     // Force and Acceleration act over the next step; Impulse and VelocityChange at once.
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
@@ -51,6 +55,7 @@ private:
     glm::vec3 torque_{0.f};
     glm::vec3 angularAcceleration_{0.f};
     glm::vec3 angularImpulse_{0.f};
+    bool isKinematic_ = false;
     bool nanReported_ = false;
     bool sleeping_ = false;
     float sleepTimer_ = 0.f;

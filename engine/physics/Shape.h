@@ -17,6 +17,8 @@ struct LocalShape {
     float radius = 0.5f;          // sphere, capsule
     float halfHeight = 1.f;       // capsule: centre to the end of a cap
     int axis = 1;                 // capsule
+
+    bool operator==(const LocalShape&) const = default;
 };
 
 // A shape placed in the world. Spheres and capsules are a segment p0..p1 (a point for a

@@ -13,6 +13,7 @@
 #include "engine/physics/ContactSolver.h"
 #include "engine/physics/PairTracker.h"
 #include "engine/physics/Shape.h"
+#include "engine/physics/SlotSet.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -26,9 +27,14 @@ struct ColliderProxy {
     uint32_t serial = 0;
     int body = -1;                 // slot of the attached body, -1 for none
     uint32_t bodySerial = 0;
+    bool onBodyObject = false;     // on the body's own object, not below it
     int layer = 0;                 // the sweep list it sits in: layer and kind
     bool trigger = false;
     WorldShape shape;              // at the last sync
+    // What shape was placed from, while it is exact for them (PhysicsStep::RefreshShape).
+    static constexpr uint64_t kUnplaced = ~uint64_t{0};
+    uint64_t placedVersion = kUnplaced;  // the object's transform version
+    LocalShape placedLocal;
     Bounds swept;                  // the box the broadphase saw this step
 };
 
@@ -52,6 +58,16 @@ struct BodyState {
     int solverIndex = -1;
     int boxPairs = 0;              // solids it is pushed out of axis by axis this step
     int depth = 0;                 // hierarchy depth, for writing parents first
+    // A kinematic body that no collider belongs to (an animated ragdoll bone while the ragdoll
+    // is off) does nothing in a step: it is parked, out of the step's walks, with the joints
+    // between parked bodies, until it turns dynamic, a collider joins it or it leaves.
+    int colliders = 0;             // registered colliders that belong to it
+    bool parked = false;
+    // Joint slots parked on it, woken with it: a ragdoll bone has at most four (its own and
+    // three hung from it); a joint that finds no room stays in the step.
+    static constexpr int kParkedJoints = 4;
+    uint8_t parkedJointCount = 0;
+    std::array<int, kParkedJoints> parkedJoints;
 };
 
 // A registration of a body, as a joint remembers it: still the same body while the slot holds
@@ -78,6 +94,7 @@ struct WorldState {
     std::vector<int> sleepers;     // body slots asleep after the last step
     std::vector<JointState> joints;
     std::vector<int> freeJoints;
+    SlotSet activeBodies, activeJoints;  // the registered ones that are not parked
     uint32_t nextSerial = 1;
     size_t colliderCount = 0, bodyCount = 0;
 

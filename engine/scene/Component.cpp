@@ -32,8 +32,8 @@ void Component::StopAllRoutines() { object_->scene().StopRoutines(*this); }
 void Component::Update() { unusedHooks_ |= kUpdate; }
 void Component::LateUpdate() { unusedHooks_ |= kLateUpdate; }
 void Component::FixedUpdate() { unusedHooks_ |= kFixedUpdate; }
-void Component::OnTriggerEnter(Collider&) {}
-void Component::OnTriggerStay(Collider&) {}
-void Component::OnTriggerExit(Collider&) {}
+void Component::OnTriggerEnter(Collider&) { unusedHooks_ |= kTriggerEnter; }
+void Component::OnTriggerStay(Collider&) { unusedHooks_ |= kTriggerStay; }
+void Component::OnTriggerExit(Collider&) { unusedHooks_ |= kTriggerExit; }
 
 }  // namespace engine

@@ -61,9 +61,19 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
+    friend struct PhysicsStep;
 
-    // Hooks a type does not override are dropped from dispatch after their first call.
-    enum Hook : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    // Hooks a type does not override are dropped from dispatch after their first call; the
+    // physics world skips trigger hooks it has seen to be the default (so an override never
+    // calls the default one).
+    enum Hook : uint8_t {
+        kUpdate = 1,
+        kLateUpdate = 2,
+        kFixedUpdate = 4,
+        kTriggerEnter = 8,
+        kTriggerStay = 16,
+        kTriggerExit = 32,
+    };
 
     SceneObject* object_ = nullptr;
     Handle handle_;

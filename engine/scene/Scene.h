@@ -109,6 +109,7 @@ private:
     };
     Pass* pass_ = nullptr;
     uint64_t nextOrder_ = 0;
+    uint64_t poseChanges_ = 0;  // counts the local pose changes of its objects, for their versions
     bool delistDue_ = false;  // some listed component may have stopped running
     // Objects whose active state a SetActive or SetParent changed, shared by nested changes (a
     // hook that activates something appends past the outer call's entries and takes them off

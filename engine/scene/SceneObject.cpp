@@ -85,8 +85,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         SetRotation(worldRot);
         const glm::vec3 ps = parent ? parent->lossyScale() : glm::vec3(1.f);
         SetLocalScale(worldScale / glm::max(ps, glm::vec3(1e-6f)));
+        StampPose();  // the cached world transforms stand: the pose was kept
     } else {
-        MarkWorldDirty();
+        PoseChanged();
     }
     RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
@@ -121,6 +122,15 @@ std::string SceneObject::Path() const {
 // A world transform is only ever computed after its parent's, so a dirty object's whole subtree
 // is dirty already and the walk stops there: a pose written bone by bone down a chain costs
 // one visit per bone, not one per bone below it.
+// A stamp from the scene's count, not a count of its own: a child's version is the largest
+// stamp above it, which a new parent could otherwise make smaller.
+void SceneObject::StampPose() { poseStamp_ = ++scene_->poseChanges_; }
+
+void SceneObject::PoseChanged() {
+    StampPose();
+    MarkWorldDirty();
+}
+
 void SceneObject::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
@@ -132,20 +142,20 @@ void SceneObject::MarkWorldDirty() {
 void SceneObject::SetLocalPosition(const glm::vec3& p) {
     if (p == localPosition_) return;
     localPosition_ = p;
-    MarkWorldDirty();
+    PoseChanged();
 }
 
 void SceneObject::SetLocalRotation(const glm::quat& r) {
     const glm::quat n = glm::normalize(r);
     if (n == localRotation_) return;
     localRotation_ = n;
-    MarkWorldDirty();
+    PoseChanged();
 }
 
 void SceneObject::SetLocalScale(const glm::vec3& s) {
     if (s == localScale_) return;
     localScale_ = s;
-    MarkWorldDirty();
+    PoseChanged();
 }
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }

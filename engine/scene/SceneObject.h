@@ -103,6 +103,14 @@ public:
     void SetPosition(const glm::vec3& p);
     void SetRotation(const glm::quat& r);
     const glm::mat4& localToWorld() const;
+    // Changes whenever the world pose may have: a new local position, rotation or scale, or a
+    // new parent, of this object or of any above it. An equal version means an equal pose, so a
+    // reader may keep what it derived from the pose (physics keeps its colliders' shapes).
+    uint64_t transformVersion() const {
+        uint64_t version = poseStamp_;
+        for (const SceneObject* p = parent_; p; p = p->parent_) version = version > p->poseStamp_ ? version : p->poseStamp_;
+        return version;
+    }
     glm::mat4 worldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -189,17 +197,22 @@ private:
         return true;
     }
     void MarkWorldDirty();
+    void StampPose();
+    void PoseChanged();  // stamps and marks the world transforms below dirty
     void RefreshActive(bool parentActive);
     void CollectActiveChanges(bool parentActive, std::vector<SceneObject*>& changed);
 
+    // What the physics sync reads of every collider's object each step (layer, parent, pose
+    // stamp) shares the first cache line.
     Scene* scene_;
     Handle handle_;
-    std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     SceneObject* parent_ = nullptr;
+    uint64_t poseStamp_ = 0;  // the scene's pose count when this object's own pose last changed
+    std::string name_;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 

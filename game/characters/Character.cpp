@@ -125,7 +125,7 @@ bool Character::SetDead() {
     GameAudio::Play(SFXType::Death, GameEffect::DeathPuff, ChestPosition());
     if (AnimationController) AnimationController->SetAnimatorEnabled(false);
     if (Collider) Collider->SetEnabled(false);
-    if (RB) RB->isKinematic = true;
+    if (RB) RB->SetKinematic(true);
     if (RagdollController) {
         RagdollController->SetColliderEnabled(false);
         RagdollController->SetRagdollEnabled(true);
@@ -223,7 +223,7 @@ void Character::SetAnimStateEnabled(bool enabled) {
 void Character::EnabledKinematic(bool enabled) {
     if (!RB) return;
     RB->useGravity = !enabled;
-    RB->isKinematic = enabled;
+    RB->SetKinematic(enabled);
 }
 
 void Character::UpdateFloor() {

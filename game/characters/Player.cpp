@@ -67,7 +67,7 @@ void Player::CreateAttackController() {
 void Player::CheckEndLevel() {
     Character::CheckEndLevel();
     const Level* level = Level::Instance();
-    if ((!level || !level->LevelStarted()) && RB) RB->isKinematic = true;
+    if ((!level || !level->LevelStarted()) && RB) RB->SetKinematic(true);
 }
 
 bool Player::SetDead() {

@@ -21,7 +21,7 @@ void RagdollColliders::Init() {
 void RagdollColliders::SetRBRagdoll(bool enabled) {
     if (!RB) return;
     RB->useGravity = enabled;
-    RB->isKinematic = !enabled;
+    RB->SetKinematic(!enabled);
     RB->WakeUp();
     if (enabled && joint) {
         joint->connectedBody = connectedBody;

@@ -111,7 +111,7 @@ bool Enemy::SetDead() {
     if (RagdollController) RagdollController->SetRagdollEnabled(true);
     if (AnimationController) AnimationController->SetAnimatorEnabled(false);
     if (Collider) Collider->isTrigger = true;
-    if (RB) RB->isKinematic = true;
+    if (RB) RB->SetKinematic(true);
     if (HPController) {
         HPController->HideHP();
         HPController->SetRespawnIconEnabled(true);

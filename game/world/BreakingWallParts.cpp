@@ -18,13 +18,13 @@ engine::Routine VanishAfter(engine::SceneObject& piece, float seconds) {
 void BreakingWallParts::Init() {
     RB = object().GetComponent<engine::Rigidbody>();
     if (!RB) return;
-    RB->isKinematic = true;
+    RB->SetKinematic(true);
     RB->useGravity = false;
 }
 
 void BreakingWallParts::SetVelocity(const glm::vec3& force) {
     if (RB) {
-        RB->isKinematic = false;
+        RB->SetKinematic(false);
         RB->useGravity = true;
         RB->AddForce(force, engine::ForceMode::Impulse);
         RB->angularVelocity = engine::Random::Global().InsideUnitSphere() * kSpin;

@@ -39,7 +39,7 @@ inline Player& AddPlayer(engine::Scene& scene, engine::SceneObject& root, const 
     box.center = {0.f, 0.9f, 0.f};
     box.size = {0.6f, 1.8f, 0.6f};
     auto& body = p.AddComponent<engine::Rigidbody>();
-    body.isKinematic = true;
+    body.SetKinematic(true);
     body.useGravity = false;
     Player& player = p.AddComponent<Player>();
     engine::SceneObject& mesh = scene.CreateObject("Body", &p);

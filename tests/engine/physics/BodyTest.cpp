@@ -83,7 +83,7 @@ TEST_F(BodyTest, KinematicBodiesMoveOnlyByCodeAndGravityCanBeOff) {
     engine::SceneObject& k = Object("kinematic", {0.f, 5.f, 0.f});
     Box(k, glm::vec3(1.f));
     auto& kinematic = k.AddComponent<Rigidbody>();
-    kinematic.isKinematic = true;
+    kinematic.SetKinematic(true);
     kinematic.velocity = {3.f, 0.f, 0.f};
     engine::SceneObject& f = Object("floating", {5.f, 5.f, 0.f});
     Box(f, glm::vec3(1.f));

@@ -83,6 +83,46 @@ TEST_F(QueryTest, QueriesSeeWhereCodeMovedThingsThisFrame) {
     EXPECT_EQ(&hit.collider->object(), &mover);
 }
 
+// The world keeps each collider's shape while its pose and local shape stay as they were; every
+// kind of change made between steps must show in the queries at once and in the next steps.
+TEST_F(QueryTest, ShapesFollowEveryChangeOfPoseParentOrSize) {
+    struct Case {
+        const char* change;
+        void (*apply)(SceneObject& holder, SceneObject& elsewhere, SceneObject& mover, engine::BoxCollider& box);
+        bool leavesOldPlace;
+    };
+    using engine::BoxCollider;
+    const Case cases[] = {
+        {"parent moved", [](SceneObject& h, SceneObject&, SceneObject&, BoxCollider&) { h.SetPosition({10.f, 0.f, 0.f}); }, true},
+        {"parent turned", [](SceneObject& h, SceneObject&, SceneObject&, BoxCollider&) { h.SetEulerAngles({0.f, 180.f, 0.f}); }, true},
+        {"reparented", [](SceneObject&, SceneObject& e, SceneObject& m, BoxCollider&) { m.SetParent(&e, false); }, true},
+        {"centre moved", [](SceneObject&, SceneObject&, SceneObject&, BoxCollider& b) { b.center = {10.f, 0.f, 0.f}; }, true},
+        {"grown", [](SceneObject&, SceneObject&, SceneObject&, BoxCollider& b) { b.size = {21.f, 1.f, 1.f}; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        engine::PhysicsWorld::Clear();
+        SceneObject& holder = Object("holder", {0.f, 0.f, 0.f});
+        SceneObject& elsewhere = Object("elsewhere", {10.f, 0.f, 0.f});
+        SceneObject& mover = scene.CreateObject("mover", &holder);
+        mover.SetLocalPosition({-5.f, -3.f, 0.f});
+        BoxCollider& box = Box(mover, glm::vec3(1.f));
+        Steps(1);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({-5.f, 0.f, 0.f}, {0.f, -1.f, 0.f}, hit, 10.f));
+        ASSERT_FALSE(Physics::Raycast({5.f, 0.f, 0.f}, {0.f, -1.f, 0.f}, hit, 10.f));
+        c.apply(holder, elsewhere, mover, box);  // each puts (a part of) the box under x = 5
+        for (int step = 0; step < 3; ++step) {
+            SCOPED_TRACE(step);
+            EXPECT_EQ(Physics::Raycast({-5.f, 0.f, 0.f}, {0.f, -1.f, 0.f}, hit, 10.f), !c.leavesOldPlace);
+            EXPECT_TRUE(Physics::Raycast({5.f, 0.f, 0.f}, {0.f, -1.f, 0.f}, hit, 10.f));
+            Steps(1);
+        }
+        holder.SetActive(false);
+        elsewhere.SetActive(false);
+    }
+}
+
 TEST_F(QueryTest, OverlapSphereFindsTouchingCollidersOfTheMask) {
     SceneObject& a = Object("a", {0.f, 0.f, 0.f}, "Character");
     Box(a, glm::vec3(1.f));

@@ -33,7 +33,7 @@ protected:
         capsule.height = length;
         capsule.center = {0.f, -length * 0.5f, 0.f};
         auto& rb = o.AddComponent<Rigidbody>();
-        rb.isKinematic = true;
+        rb.SetKinematic(true);
         rb.useGravity = false;
         if (Rigidbody* parentBody = parent ? parent->GetComponent<Rigidbody>() : nullptr) {
             auto& joint = o.AddComponent<CharacterJoint>();
@@ -59,7 +59,7 @@ protected:
 
     void GoLive(glm::vec3 impulse) {
         for (Rigidbody* rb : bones) {
-            rb->isKinematic = false;
+            rb->SetKinematic(false);
             rb->useGravity = true;
         }
         for (Rigidbody* rb : bones) rb->AddForce(impulse, engine::ForceMode::Impulse);
@@ -117,12 +117,77 @@ TEST_F(RagdollTest, JointsFollowABodyRegisteredAgainAndANewConnectedBody) {
     Steps(2);
     Rigidbody& spine = *bones[1];
     spine.SetEnabled(false);  // leaves the world; the body added next takes its slot
-    Object("stranger", {5.f, 3.f, 0.f}).AddComponent<Rigidbody>().isKinematic = true;
+    Object("stranger", {5.f, 3.f, 0.f}).AddComponent<Rigidbody>().SetKinematic(true);
     Steps(1);
     spine.SetEnabled(true);
     Steps(1);
     joints[1]->connectedBody = bones[4];  // the head now hangs from a lower leg
     Steps(1);
+    GoLive(glm::vec3(0.f, 6.f, -6.f) * 0.1f);
+    float worstGap = 0.f;
+    for (int i = 0; i < 100; ++i) {
+        Steps(1);
+        worstGap = std::max(worstGap, WorstJointGap());
+    }
+    EXPECT_LT(worstGap, 0.05f);
+}
+
+// An animated ragdoll whose colliders are off (as a character's, until it dies) is parked out of
+// the step with its joints; it comes back as it was when its bones turn dynamic or a collider
+// joins them.
+TEST_F(RagdollTest, BonesWithoutCollidersWaitOutOfTheStepAndComeBackAsTheyWere) {
+    Build();
+    auto setColliders = [&](bool on) {
+        for (Rigidbody* rb : bones) rb->GetComponent<engine::Collider>()->SetEnabled(on);
+    };
+    setColliders(false);
+    Steps(1);  // the joints take their connected anchors from this pose, then wait
+    EXPECT_EQ(engine::PhysicsWorld::ParkedBodyCount(), bones.size());
+    const glm::vec3 headAnchor = joints[1]->connectedAnchor;
+    bones[1]->object().SetLocalEulerAngles({0.f, 0.f, 30.f});
+    bones[0]->object().SetPosition({1.f, 1.2f, 0.f});
+    Steps(3);
+    EXPECT_EQ(joints[1]->connectedAnchor, headAnchor);
+    EXPECT_EQ(bones[0]->object().position(), glm::vec3(1.f, 1.2f, 0.f));
+
+    bones[2]->GetComponent<engine::Collider>()->SetEnabled(true);  // the head's collider: back at once
+    EXPECT_EQ(engine::PhysicsWorld::ParkedBodyCount(), bones.size() - 1);
+    bones[2]->GetComponent<engine::Collider>()->SetEnabled(false);
+    Steps(1);
+    EXPECT_EQ(engine::PhysicsWorld::ParkedBodyCount(), bones.size());
+
+    setColliders(true);
+    GoLive(glm::vec3(0.f, 6.f, -6.f) * 0.1f);
+    EXPECT_EQ(engine::PhysicsWorld::ParkedBodyCount(), 0u);
+    float worstGap = 0.f;
+    for (int i = 0; i < 150; ++i) {
+        Steps(1);
+        worstGap = std::max(worstGap, WorstJointGap());
+    }
+    EXPECT_LT(worstGap, 0.05f);
+    EXPECT_LT(bones[0]->object().position().y, 0.6f);  // fell to the floor
+}
+
+// A parked body that turns dynamic brings its joints back with it, and a body that leaves the
+// world while parked lets its joints find it again when it returns.
+TEST_F(RagdollTest, ParkedBodiesTurnedDynamicOrRegisteredAgainTakeTheirJointsAlong) {
+    Build();
+    for (Rigidbody* rb : bones) rb->GetComponent<engine::Collider>()->SetEnabled(false);
+    Steps(2);
+    Rigidbody& head = *bones[2];
+    head.SetKinematic(false);  // held up by its joint to the parked spine, not falling
+    head.useGravity = true;
+    const glm::vec3 start = head.object().position();
+    Steps(20);
+    EXPECT_LT(glm::distance(head.object().position(), start), 0.02f);
+    EXPECT_EQ(engine::PhysicsWorld::ParkedBodyCount(), bones.size() - 1);
+
+    bones[1]->SetEnabled(false);  // the spine leaves and comes back in another slot
+    Object("stranger", {5.f, 3.f, 0.f}).AddComponent<Rigidbody>().SetKinematic(true);
+    Steps(1);
+    bones[1]->SetEnabled(true);
+    Steps(1);
+    for (Rigidbody* rb : bones) rb->GetComponent<engine::Collider>()->SetEnabled(true);
     GoLive(glm::vec3(0.f, 6.f, -6.f) * 0.1f);
     float worstGap = 0.f;
     for (int i = 0; i < 100; ++i) {
@@ -138,7 +203,7 @@ TEST_F(RagdollTest, LooseBricksFlySpinFallAndSettleOnAFace) {
         SceneObject& o = Object("brick" + std::to_string(i), {i * 0.5f, 1.f + (i % 2) * 0.3f, 0.f}, "Debris");
         Box(o, {0.4f, 0.2f, 0.25f});
         auto& rb = o.AddComponent<Rigidbody>();
-        rb.isKinematic = true;
+        rb.SetKinematic(true);
         rb.useGravity = false;
         bricks.push_back(&rb);
     }
@@ -146,7 +211,7 @@ TEST_F(RagdollTest, LooseBricksFlySpinFallAndSettleOnAFace) {
     for (Rigidbody* rb : bricks) EXPECT_EQ(rb->object().position().y >= 1.f, true);
     engine::Random rng(7);
     for (Rigidbody* rb : bricks) {
-        rb->isKinematic = false;
+        rb->SetKinematic(false);
         rb->useGravity = true;
         rb->AddForce({2.f, 4.f, 1.f}, engine::ForceMode::Impulse);
         rb->angularVelocity = rng.InsideUnitSphere() * 10.f;

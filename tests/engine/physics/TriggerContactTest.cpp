@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestUtil.h"
+#include "engine/core/Log.h"
 
 using engine::Rigidbody;
 using engine::SceneObject;
@@ -20,7 +21,7 @@ protected:
     SceneObject& Mover(const std::string& name, const char* layer = "Character") {
         SceneObject& m = Object(name, {-5.f, 0.f, 0.f}, layer);
         Box(m, glm::vec3(0.5f));
-        m.AddComponent<Rigidbody>().isKinematic = true;
+        m.AddComponent<Rigidbody>().SetKinematic(true);
         m.AddComponent<ContactRecorder>(trace, name);
         return m;
     }
@@ -182,6 +183,28 @@ TEST_F(TriggerContactTest, HooksMayDisableCollidersWhileContactsAreDelivered) {
     EXPECT_EQ(Take(), (Trace{"first.Enter(m)", "m.Enter(first)"}));
     Steps(1);
     EXPECT_EQ(Take(), (Trace{"first.Stay(m)", "m.Stay(first)"}));
+}
+
+// A hook that steps the world: a bug in the caller, refused with a logged check so that the
+// outer delivery goes on untouched.
+class NestedStepper : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider&) override { engine::PhysicsWorld::Step(0.02f); }
+};
+
+TEST_F(TriggerContactTest, AStepStartedFromAHookIsRefusedAndLogged) {
+    SceneObject& v = Volume("ladder", 0.f);
+    v.AddComponent<NestedStepper>();
+    SceneObject& m = Mover("zombie");
+    m.SetPosition({0.f, 0.f, 0.f});
+    engine::Log::SetEcho(false);
+    engine::LogCapture log;
+    Steps(1);
+    engine::Log::SetEcho(true);
+    EXPECT_TRUE(log.Contains("check failed: !W().delivering"));
+    EXPECT_EQ(Take(), (Trace{"ladder.Enter(zombie)", "zombie.Enter(ladder)"}));
+    Steps(1);
+    EXPECT_EQ(Take(), (Trace{"ladder.Stay(zombie)", "zombie.Stay(ladder)"}));
 }
 
 // The same scene built twice gives the same contacts in the same order, step for step.

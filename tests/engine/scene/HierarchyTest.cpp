@@ -114,6 +114,42 @@ TEST(Hierarchy, WorldTransformFollowsParentsAndReparentingKeepsThePose) {
     EXPECT_EQ(child.parent(), nullptr);
 }
 
+// The version a reader keeps beside what it derived from a pose (physics, its colliders' shapes):
+// every change of a local value or parent, here or above, changes it; nothing else does.
+TEST(Hierarchy, TransformVersionChangesWithEveryPoseChangeHereOrAbove) {
+    SceneFixture f;
+    SceneObject& root = f.scene.CreateObject("root");
+    SceneObject& mid = f.scene.CreateObject("mid", &root);
+    SceneObject& leaf = f.scene.CreateObject("leaf", &mid);
+    SceneObject& other = f.scene.CreateObject("other");
+    other.SetLocalPosition({5, 0, 0});
+    struct Case {
+        const char* change;
+        void (*apply)(SceneObject& root, SceneObject& mid, SceneObject& other);
+        bool moves;
+    };
+    const Case cases[] = {
+        {"root position", [](SceneObject& r, SceneObject&, SceneObject&) { r.SetLocalPosition({1, 0, 0}); }, true},
+        {"root rotation", [](SceneObject& r, SceneObject&, SceneObject&) { r.SetLocalEulerAngles({0, 30, 0}); }, true},
+        {"mid scale", [](SceneObject&, SceneObject& m, SceneObject&) { m.SetLocalScale({2, 2, 2}); }, true},
+        {"mid world position", [](SceneObject&, SceneObject& m, SceneObject&) { m.SetPosition({0, 3, 0}); }, true},
+        {"the same value again", [](SceneObject& r, SceneObject&, SceneObject&) { r.SetLocalPosition({1, 0, 0}); }, false},
+        {"another tree", [](SceneObject&, SceneObject&, SceneObject& o) { o.SetLocalPosition({6, 0, 0}); }, false},
+        {"a read", [](SceneObject& r, SceneObject&, SceneObject&) { (void)r.position(); }, false},
+        // The new parent's own stamps are older than the old chain's: the version still moves.
+        {"new parent, pose kept", [](SceneObject&, SceneObject& m, SceneObject& o) { m.SetParent(&o); }, true},
+        {"new parent, local kept", [](SceneObject& r, SceneObject& m, SceneObject&) { m.SetParent(&r, false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const uint64_t before = leaf.transformVersion();
+        const glm::mat4 pose = leaf.localToWorld();
+        c.apply(root, mid, other);
+        EXPECT_EQ(leaf.transformVersion() != before, c.moves);
+        if (leaf.transformVersion() == before) EXPECT_EQ(leaf.localToWorld(), pose);
+    }
+}
+
 TEST(Hierarchy, DestroyIsDeferredAndHandlesTurnNoneAtOnce) {
     SceneFixture f;
     SceneObject& root = f.scene.CreateObject("root");

@@ -152,7 +152,7 @@ TEST(PlayerSteering, AfterTheLevelEndsTheClimberStepsOffAndFacesTheCamera) {
     s.Push(0.f, 1.f, 40);
     EXPECT_EQ(s.player.MoveState, CharacterLadderMoveState::NearLadder);
     EXPECT_NEAR(glm::dot(s.player.meshHandler->object().forward(), glm::vec3(0.f, 0.f, -1.f)), 1.f, 1e-3f);
-    EXPECT_TRUE(s.player.RB->isKinematic);  // held still while the level is not running
+    EXPECT_TRUE(s.player.RB->isKinematic());  // held still while the level is not running
 }
 
 TEST(TraderStand, ShowsTheGradeScreenWhileThePlayerStandsThereAndClimbingHidesIt) {

@@ -81,12 +81,12 @@ TEST(CharacterDeath, TurnsTheBodyIntoALiveRagdollPushedUpAndBack) {
     s.dummy.HP(0.f);
     Dummy& d = s.dummy;
     EXPECT_FALSE(d.Collider->enabled());
-    EXPECT_TRUE(d.RB->isKinematic);
+    EXPECT_TRUE(d.RB->isKinematic());
     EXPECT_FALSE(d.AnimationController->animator()->enabled());
     ASSERT_EQ(d.RagdollController->colliders.size(), 2u);
     for (auto& bone : d.RagdollController->colliders) {
         EXPECT_TRUE(bone->Collider->enabled());
-        EXPECT_FALSE(bone->RB->isKinematic);
+        EXPECT_FALSE(bone->RB->isKinematic());
         EXPECT_TRUE(bone->RB->useGravity);
         // An impulse of 12 x (0, 1, -1) on a body of mass 1.
         EXPECT_NEAR(bone->RB->velocity.y, 12.f, 1e-4f);
@@ -121,7 +121,7 @@ TEST(PlayerDeath, AfterTheWinStillFallsButDoesNotLose) {
     player.HP(0.f);
     EXPECT_TRUE(s.level.Win);
     EXPECT_TRUE(player.IsDead());
-    EXPECT_FALSE(player.RagdollController->colliders.front()->RB->isKinematic);
+    EXPECT_FALSE(player.RagdollController->colliders.front()->RB->isKinematic());
 }
 
 TEST(HealthBar, FollowsTheHealthAndHidesOnDeath) {

@@ -35,7 +35,7 @@ TEST(CharacterLadder, EnteringSwitchesToTheClimbingBody) {
     EXPECT_EQ(s.player.MoveState, CharacterLadderMoveState::OnLadder);
     EXPECT_TRUE(s.player.IsOnAnim());
     EXPECT_FALSE(s.player.Collider->enabled());
-    EXPECT_TRUE(s.player.RB->isKinematic);
+    EXPECT_TRUE(s.player.RB->isKinematic());
     EXPECT_FALSE(s.player.RB->useGravity);
     EXPECT_TRUE(s.Climbing());
     // Turned to the wall at once.
@@ -58,7 +58,7 @@ TEST(CharacterLadder, StepPointsUseTheNearestBordersFractions) {
         s.player.LadderExit();
         EXPECT_EQ(s.player.MoveState, CharacterLadderMoveState::NearLadder);
         EXPECT_TRUE(s.player.Collider->enabled());
-        EXPECT_FALSE(s.player.RB->isKinematic);
+        EXPECT_FALSE(s.player.RB->isKinematic());
         EXPECT_TRUE(s.player.RB->useGravity);
         EXPECT_FALSE(s.Climbing());
         s.FinishMove();
@@ -109,7 +109,7 @@ TEST(CharacterLadder, DeathDuringTheMoveStaysDeadWithTheRagdollLive) {
     ASSERT_TRUE(s.player.IsDead());
     s.FinishMove();
     EXPECT_TRUE(s.player.IsDead());
-    EXPECT_FALSE(s.player.RagdollController->colliders.front()->RB->isKinematic);
+    EXPECT_FALSE(s.player.RagdollController->colliders.front()->RB->isKinematic());
 }
 
 TEST(CharacterLadder, AClimbersBodyIsDrawnInFrontOfTheSlabAboveUntilItLeavesOrDies) {

@@ -35,7 +35,7 @@ TEST(PlayerTemplate, WiresEveryPartTheCodeLooksUp) {
     ASSERT_EQ(p.RagdollController->colliders.size(), 11u);  // hips, chest, head, two arms and legs of two bones
     for (auto& bone : p.RagdollController->colliders) {
         EXPECT_EQ(bone->object().layer(), engine::Layers::NameToLayer("Ragdoll"));
-        EXPECT_TRUE(bone->RB->isKinematic);
+        EXPECT_TRUE(bone->RB->isKinematic());
         EXPECT_FALSE(bone->Collider->enabled());
         EXPECT_EQ(bone->joint.get() != nullptr, bone->object().name() != "Hips");
     }
@@ -50,11 +50,11 @@ TEST(PlayerTemplate, TheWinMarkerShowsAndTheBodyHoldsStillOnceTheLevelEnds) {
     engine::SceneObject& marker = *s.player->object().Find("WinMarker");
     s.Frames(1);
     EXPECT_FALSE(marker.activeSelf());
-    EXPECT_FALSE(s.player->RB->isKinematic);
+    EXPECT_FALSE(s.player->RB->isKinematic());
     s.level.LevelWin();
     s.Frames(1);
     EXPECT_TRUE(marker.activeSelf());
-    EXPECT_TRUE(s.player->RB->isKinematic);
+    EXPECT_TRUE(s.player->RB->isKinematic());
 }
 
 TEST(PlayerTemplate, AHitFlashesAndPulsesTheBody) {

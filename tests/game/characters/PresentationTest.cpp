@@ -72,16 +72,16 @@ TEST(Ragdoll, StartsOffAndSwitchesBodiesAndColliders) {
     s.Start();
     RagdollController& ragdoll = *player.RagdollController;
     for (auto& bone : ragdoll.colliders) {
-        EXPECT_TRUE(bone->RB->isKinematic);
+        EXPECT_TRUE(bone->RB->isKinematic());
         EXPECT_FALSE(bone->RB->useGravity);
         EXPECT_FALSE(bone->Collider->enabled());
     }
     ragdoll.SetColliderEnabled(true);
     EXPECT_TRUE(ragdoll.colliders[0]->Collider->enabled());
-    EXPECT_TRUE(ragdoll.colliders[0]->RB->isKinematic);  // bodies untouched
+    EXPECT_TRUE(ragdoll.colliders[0]->RB->isKinematic());  // bodies untouched
     ragdoll.SetRagdollEnabled(true);
     for (auto& bone : ragdoll.colliders) {
-        EXPECT_FALSE(bone->RB->isKinematic);
+        EXPECT_FALSE(bone->RB->isKinematic());
         EXPECT_TRUE(bone->RB->useGravity);
     }
 }
@@ -104,7 +104,7 @@ TEST(Ragdoll, EnablingReconnectsJointsAsBuilt) {
     // A bone without a joint only switches its body and collider.
     RagdollColliders& root = *player.RagdollController->colliders[0];
     EXPECT_FALSE(root.joint);
-    EXPECT_FALSE(root.RB->isKinematic);
+    EXPECT_FALSE(root.RB->isKinematic());
 }
 
 }  // namespace

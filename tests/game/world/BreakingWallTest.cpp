@@ -69,7 +69,7 @@ TEST_F(BreakingWallTest, HalfThenTheRestAndNoMoreOnceCountIsReached) {
     Start();
     EXPECT_EQ(wall.FloorNumber, 1.f);
     EXPECT_EQ(label->text, "0/2");
-    for (auto* p : pieces) EXPECT_TRUE(p->RB->isKinematic);
+    for (auto* p : pieces) EXPECT_TRUE(p->RB->isKinematic());
     EXPECT_TRUE(wall.AddZombie());
     EXPECT_EQ(Knocked(), 3);
     EXPECT_EQ(label->text, "1/2");
@@ -92,7 +92,7 @@ TEST_F(BreakingWallTest, PiecesFlyAwayFromTheCentreAndVanishTwoSecondsLater) {
     EXPECT_TRUE(wall.AddZombie());
     BreakingWallParts& piece = *pieces[0];
     EXPECT_TRUE(piece.Geted);
-    EXPECT_FALSE(piece.RB->isKinematic);
+    EXPECT_FALSE(piece.RB->isKinematic());
     EXPECT_TRUE(piece.RB->useGravity);
     const glm::vec3 away = glm::normalize(piece.object().position() - wall.center->position()) * wall.force;
     EXPECT_NEAR(piece.RB->velocity.x, away.x, 1e-3f);

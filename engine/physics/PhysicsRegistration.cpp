@@ -1,0 +1,134 @@
+#include <vector>
+
+#include "engine/core/Assert.h"
+
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+int TakeSlot(std::vector<T>& table, std::vector<int>& freeSlots) {
+    if (!freeSlots.empty()) {
+        const int slot = freeSlots.back();
+        freeSlots.pop_back();
+        return slot;
+    }
+    table.emplace_back();
+    return static_cast<int>(table.size()) - 1;
+}
+
+}  // namespace
+
+void PhysicsStep::WakeSleepersNear(const Bounds& area) {
+    WorldState& w = W();
+    Bounds grown{area.center, area.extents + 0.05f};
+    for (int slot : w.sleepers) {
+        const BodyState& b = w.bodies[slot];
+        if (!b.rb || !b.rb->IsSleeping()) continue;
+        const Bounds near = b.massCollider >= 0 && w.colliders[b.massCollider].collider
+                                ? w.colliders[b.massCollider].shape.aabb
+                                : Bounds{b.objectPosition, glm::vec3(0.f)};
+        if (grown.Intersects(near)) b.rb->WakeUp();
+    }
+}
+
+void PhysicsWorld::Add(Collider& c) {
+    // OnEnable and OnDisable alternate, so a second join is a lifecycle bug.
+    ENGINE_CHECK_OR_RETURN(c.slot_ < 0);
+    WorldState& w = PhysicsStep::W();
+    const int slot = TakeSlot(w.colliders, w.freeColliders);
+    ColliderProxy& p = w.colliders[slot];
+    p = ColliderProxy();
+    p.collider = &c;
+    p.serial = w.nextSerial++;
+    p.layer = PhysicsStep::LayerOf(c);
+    p.trigger = c.isTrigger;
+    PhysicsStep::ResolveBody(p);
+    PhysicsStep::RefreshShape(p);
+    PhysicsStep::ListOf(p.layer, p.trigger).Add(slot, p.serial, p.shape.aabb);
+    c.slot_ = slot;
+    ++w.colliderCount;
+}
+
+void PhysicsWorld::Unpark(Rigidbody& b) { PhysicsStep::Unpark(b.slot_); }
+
+void PhysicsWorld::Remove(Collider& c) {
+    if (c.slot_ < 0) return;  // let go of already by Clear
+    WorldState& w = PhysicsStep::W();
+    const int slot = c.slot_;
+    ColliderProxy& p = w.colliders[slot];
+    const Bounds area = p.shape.aabb;
+    w.stale[p.layer] = true;
+    // Only the collider's own body can take its mass from it.
+    if (BodyState* b = PhysicsStep::BodyOf(p); b && b->massCollider == slot) b->massCollider = -1;
+    if (PhysicsStep::BodyAlive(p.body, p.bodySerial)) --w.bodies[p.body].colliders;
+    p.collider = nullptr;
+    w.freeColliders.push_back(slot);
+    c.slot_ = -1;
+    --w.colliderCount;
+    // Bodies resting on it must notice it is gone.
+    PhysicsStep::WakeSleepersNear(area);
+}
+
+void PhysicsWorld::Add(Rigidbody& b) {
+    ENGINE_CHECK_OR_RETURN(b.slot_ < 0);
+    WorldState& w = PhysicsStep::W();
+    const int slot = TakeSlot(w.bodies, w.freeBodies);
+    BodyState& s = w.bodies[slot];
+    s = BodyState();
+    s.rb = &b;
+    s.serial = w.nextSerial++;
+    s.objectPosition = s.lastPosition = b.object().position();
+    s.objectRotation = s.lastRotation = b.object().rotation();
+    s.wasKinematic = b.isKinematic();
+    b.slot_ = slot;
+    ++w.bodyCount;
+    w.activeBodies.Insert(slot);
+    // Colliders below now move with this body.
+    std::vector<Collider*>& below = PhysicsStep::S().colliders;
+    below.clear();
+    b.object().GetComponentsInChildren(below, true);
+    for (Collider* c : below)
+        if (c->slot_ >= 0) PhysicsStep::ResolveBody(w.colliders[c->slot_]);
+}
+
+void PhysicsWorld::Remove(Rigidbody& b) {
+    if (b.slot_ < 0) return;
+    WorldState& w = PhysicsStep::W();
+    // Joints parked on it go back to the step, which finds the body gone.
+    PhysicsStep::Unpark(b.slot_);
+    w.activeBodies.Erase(b.slot_);
+    w.bodies[b.slot_].rb = nullptr;
+    w.freeBodies.push_back(b.slot_);
+    b.slot_ = -1;
+    --w.bodyCount;
+    // Its colliders find their new body (or none) at the next sync.
+}
+
+void PhysicsWorld::Add(CharacterJoint& j) {
+    ENGINE_CHECK_OR_RETURN(j.slot_ < 0);
+    WorldState& w = PhysicsStep::W();
+    const int slot = TakeSlot(w.joints, w.freeJoints);
+    w.joints[slot] = JointState();
+    w.joints[slot].joint = &j;
+    w.joints[slot].body = j.body();
+    w.activeJoints.Insert(slot);
+    j.slot_ = slot;
+}
+
+void PhysicsWorld::Remove(CharacterJoint& j) {
+    if (j.slot_ < 0) return;
+    WorldState& w = PhysicsStep::W();
+    w.joints[j.slot_] = JointState();
+    w.activeJoints.Erase(j.slot_);
+    w.freeJoints.push_back(j.slot_);
+    j.slot_ = -1;
+}
+
+}  // namespace engine

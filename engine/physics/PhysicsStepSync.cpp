@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+int PhysicsStep::LayerOf(const Collider& c) { return std::clamp(c.object().layer(), 0, 31); }
+
+bool PhysicsStep::BodyAlive(int slot, uint32_t serial) {
+    return slot >= 0 && W().bodies[slot].rb && W().bodies[slot].serial == serial;
+}
+
+void PhysicsStep::ResolveBody(ColliderProxy& p) {
+    WorldState& w = W();
+    if (BodyAlive(p.body, p.bodySerial)) --w.bodies[p.body].colliders;
+    Rigidbody* rb = p.collider->attachedRigidbody();
+    if (rb && rb->slot_ >= 0) {
+        p.body = rb->slot_;
+        BodyState& b = w.bodies[p.body];
+        p.bodySerial = b.serial;
+        p.onBodyObject = &rb->object() == &p.collider->object();
+        ++b.colliders;
+        Unpark(p.body);
+    } else {
+        p.body = -1;
+        p.bodySerial = 0;
+        p.onBodyObject = false;
+    }
+}
+
+bool PhysicsStep::StillPlaced(const ColliderProxy& p, const LocalShape& local) {
+    return p.collider->object().transformVersion() == p.placedVersion && local == p.placedLocal;
+}
+
+void PhysicsStep::RefreshShape(ColliderProxy& p) {
+    const LocalShape local = p.collider->localShape();
+    if (StillPlaced(p, local)) return;
+    p.shape = p.collider->Place(local);
+    p.placedVersion = p.collider->object().transformVersion();
+    p.placedLocal = local;
+}
+
+WorldShape PhysicsStep::CurrentShape(const ColliderProxy& p) {
+    const LocalShape local = p.collider->localShape();
+    return StillPlaced(p, local) ? p.shape : p.collider->Place(local);
+}
+
+void PhysicsStep::ReportNaN(Rigidbody& rb) {
+    if (rb.nanReported_) return;
+    rb.nanReported_ = true;
+    Log::Warning("Rigidbody on \"" + rb.object().Path() + "\": NaN position or velocity, body reset");
+}
+
+void PhysicsStep::Park(int bodySlot) {
+    W().bodies[bodySlot].parked = true;
+    W().activeBodies.Erase(bodySlot);
+}
+
+void PhysicsStep::Unpark(int bodySlot) {
+    WorldState& w = W();
+    BodyState& b = w.bodies[bodySlot];
+    if (!b.parked) return;
+    b.parked = false;
+    w.activeBodies.Insert(bodySlot);
+    for (int i = 0; i < b.parkedJointCount; ++i)
+        if (w.joints[b.parkedJoints[i]].joint) w.activeJoints.Insert(b.parkedJoints[i]);
+    b.parkedJointCount = 0;
+}
+
+void PhysicsStep::SyncBodies() {
+    WorldState& w = W();
+    w.sleepers.clear();
+    w.activeBodies.ForEach([&](int slot) {
+        BodyState& s = w.bodies[slot];
+        ENGINE_ASSERT(s.rb);
+        Rigidbody& rb = *s.rb;
+        s.dynamic = false;
+        s.boxPairs = 0;
+        s.massCollider = -1;
+        s.solverIndex = -1;
+        if (rb.isKinematic_) {
+            // Moved only by code and treated as scenery: nothing to read.
+            rb.sleeping_ = false;
+            s.wasKinematic = true;
+            if (s.colliders == 0) Park(slot);
+            return;
+        }
+        SceneObject& o = rb.object();
+        // Roots are read straight from their local pose: no matrix to rebuild.
+        glm::vec3 pos = o.parent() ? o.position() : o.localPosition();
+        glm::quat rot = o.parent() ? o.rotation() : o.localRotation();
+        if (!Finite(pos + rb.velocity + rb.angularVelocity + rb.force_ + rb.torque_ + rb.angularImpulse_ +
+                    rb.angularAcceleration_) ||
+            !Finite(rot)) {
+            ReportNaN(rb);
+            rb.velocity = rb.angularVelocity = rb.force_ = rb.torque_ = glm::vec3(0.f);
+            rb.angularImpulse_ = rb.angularAcceleration_ = glm::vec3(0.f);
+            if (!Finite(pos)) {
+                pos = s.wroteBack ? s.lastPosition : glm::vec3(0.f);
+                o.SetPosition(pos);
+            }
+            if (!Finite(rot)) {
+                rot = s.wroteBack ? s.lastRotation : glm::quat(1.f, 0.f, 0.f, 0.f);
+                o.SetRotation(rot);
+            }
+        }
+        s.objectPosition = pos;
+        s.objectRotation = rot;
+        s.depth = 0;
+        for (const SceneObject* p = o.parent(); p; p = p->parent()) ++s.depth;
+        if (rb.sleeping_) {
+            const bool movedByCode = s.wroteBack && (glm::distance(pos, s.lastPosition) > 1e-3f ||
+                                                     std::fabs(glm::dot(rot, s.lastRotation)) < 1.f - 1e-6f);
+            const glm::vec3 zero(0.f);
+            if (movedByCode || rb.isKinematic_ != s.wasKinematic || rb.velocity != zero || rb.angularVelocity != zero ||
+                rb.force_ != zero || rb.torque_ != zero || rb.angularImpulse_ != zero || rb.angularAcceleration_ != zero)
+                rb.WakeUp();
+        }
+        if (rb.sleeping_) w.sleepers.push_back(slot);
+        s.wasKinematic = false;
+        s.dynamic = !rb.sleeping_;
+        s.frozen = rb.freezeRotation;
+    });
+}
+
+void PhysicsStep::MoveToList(ColliderProxy& p, int slot, int layer, bool trigger) {
+    SweepList& from = ListOf(p.layer, p.trigger);
+    from.RemoveIf([&](const SweepEntry& e) { return e.slot == slot && e.serial == p.serial; });
+    p.layer = layer;
+    p.trigger = trigger;
+    ListOf(layer, trigger).Add(slot, p.serial, p.shape.aabb);
+}
+
+void PhysicsStep::SyncColliders() {
+    WorldState& w = W();
+    for (int slot = 0; slot < static_cast<int>(w.colliders.size()); ++slot) {
+        ColliderProxy& p = w.colliders[slot];
+        if (!p.collider) continue;
+        if (p.body >= 0 && (!w.bodies[p.body].rb || w.bodies[p.body].serial != p.bodySerial)) ResolveBody(p);
+        const Bounds before = p.shape.aabb;
+        RefreshShape(p);
+        const Bounds& after = p.shape.aabb;
+        if (p.body >= 0 || before.center != after.center || before.extents != after.extents)
+            ListOf(p.layer, p.trigger).dirty = true;
+        const int layer = LayerOf(*p.collider);
+        if (layer != p.layer || p.collider->isTrigger != p.trigger) MoveToList(p, slot, layer, p.collider->isTrigger);
+        if (BodyState* b = BodyOf(p); b && !p.trigger) {
+            // The mass follows the first solid collider, preferring one on the body's own object.
+            if (b->massCollider < 0 || (p.onBodyObject && !w.colliders[b->massCollider].onBodyObject))
+                b->massCollider = slot;
+        }
+    }
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!w.stale[layer]) continue;
+        auto gone = [&](const SweepEntry& e) { return !w.Alive(e.slot, e.serial); };
+        w.solids[layer].RemoveIf(gone);
+        w.triggers[layer].RemoveIf(gone);
+        w.stale[layer] = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSleepTime = 0.5f;
+
+}  // namespace
+
+void PhysicsStep::WriteBack() {
+    WorldState& w = W();
+    StepScratch& s = S();
+    int maxDepth = 0;
+    for (int slot : s.solverBodies) maxDepth = std::max(maxDepth, w.bodies[slot].depth);
+    // Parents first: moving a parent carries its children, which are then set where they belong.
+    for (int depth = 0; depth <= maxDepth; ++depth)
+        for (size_t i = 0; i < s.solverBodies.size(); ++i) {
+            BodyState& body = w.bodies[s.solverBodies[i]];
+            if (body.depth != depth) continue;
+            Rigidbody& rb = *body.rb;
+            SolverBody& sb = s.solver.bodies[i];
+            glm::quat q = rb.freezeRotation ? body.objectRotation : s.orientations[i];
+            if (!Finite(sb.x) || !Finite(q) || !Finite(sb.v) || !Finite(sb.w)) {
+                ReportNaN(rb);
+                sb.x = body.startCom;
+                q = body.objectRotation;
+                sb.v = sb.w = glm::vec3(0.f);
+            }
+            const glm::vec3 position = sb.x - q * body.comOffset;
+            body.displacement = position - body.objectPosition;
+            if (body.displacement != glm::vec3(0.f)) rb.object().SetPosition(position);
+            if (!rb.freezeRotation) rb.object().SetRotation(q);
+            rb.velocity = sb.v;
+            rb.angularVelocity = sb.w;
+            if (!body.frozen && rb.sleepTimer_ >= kSleepTime) {
+                rb.Sleep();
+                w.sleepers.push_back(s.solverBodies[i]);
+            }
+            body.lastPosition = position;
+            body.lastRotation = q;
+            body.wroteBack = true;
+        }
+}
+
+// Whether some collider ended the step outside the box it was swept over.
+bool PhysicsStep::RefreshBodyColliders() {
+    WorldState& w = W();
+    bool escaped = false;
+    for (ColliderProxy& p : w.colliders) {
+        if (!p.collider || p.body < 0) continue;
+        const BodyState& b = w.bodies[p.body];
+        if (b.dynamic && b.frozen) {
+            // Bodies that cannot turn only moved: carry their shapes along.
+            const glm::vec3 d = b.displacement;
+            p.shape.center += d;
+            p.shape.p0 += d;
+            p.shape.p1 += d;
+            p.shape.aabb.center += d;
+            p.placedVersion = ColliderProxy::kUnplaced;  // carried, not placed: placed afresh next time
+        } else if (b.dynamic || p.collider->object().parent()) {
+            RefreshShape(p);
+        } else {
+            continue;
+        }
+        const glm::vec3 gap = glm::abs(p.shape.aabb.center - p.swept.center) + p.shape.aabb.extents - p.swept.extents;
+        escaped |= gap.x > 0.f || gap.y > 0.f || gap.z > 0.f;
+    }
+    return escaped;
+}
+
+}  // namespace engine
