@@ -33,6 +33,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentPools.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
@@ -297,7 +298,7 @@ bool RegisterType(const char* name, const char* base, TypeKind kind, bool placea
     info.kind = kind;
     info.cppType = std::type_index(typeid(T));
     if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-        if (placeable) info.makeComponent = [] { return std::unique_ptr<Component>(new T()); };
+        if (placeable) info.makeComponent = [] { return std::unique_ptr<Component>(ComponentPools::Make<T>()); };
     if constexpr (std::is_base_of_v<Asset, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.makeAsset = [] { return std::unique_ptr<Asset>(new T()); };
     TypeInfo& stored = TypeRegistry::Add(std::move(info));

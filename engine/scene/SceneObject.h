@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Handle.h"
+#include "engine/scene/ComponentPools.h"
 
 namespace engine {
 
@@ -111,10 +112,10 @@ public:
     glm::vec3 right() const;    // +x
     glm::vec3 up() const;       // +y
 
-    // Components, in the order they were added.
+    // Components, in the order they were added; AddComponent<T> takes T from T's pool.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = ComponentPools::Make<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
