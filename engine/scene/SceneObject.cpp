@@ -101,8 +101,10 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
 }
 
 int SceneObject::SiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+    auto indexIn = [this](const auto& list) {
+        return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+    };
+    return parent_ ? indexIn(parent_->children_) : indexIn(scene_->roots_);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {

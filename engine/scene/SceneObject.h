@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Handle.h"
+#include "engine/core/PooledVector.h"
 #include "engine/scene/ComponentPools.h"
 
 namespace engine {
@@ -77,7 +78,7 @@ public:
 
     // Hierarchy.
     SceneObject* parent() const { return parent_; }
-    const std::vector<SceneObject*>& children() const { return children_; }
+    const PooledVector<SceneObject*>& children() const { return children_; }
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
     int SiblingIndex() const;
     SceneObject* FindChild(std::string_view name) const;
@@ -121,7 +122,7 @@ public:
         return ref;
     }
     Component& AddComponent(std::unique_ptr<Component> component);
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const PooledVector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Look-ups "on its own object".
     template <class T>
@@ -201,8 +202,10 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     SceneObject* parent_ = nullptr;
-    std::vector<SceneObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    // Pooled: most objects of a character hold a few of each, and a heap block apiece was
+    // most of its blocks.
+    PooledVector<SceneObject*> children_;
+    PooledVector<std::unique_ptr<Component>> components_;
 
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
