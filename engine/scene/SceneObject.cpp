@@ -12,7 +12,7 @@
 namespace engine {
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene), handle_(HandleTable::Acquire()), name_(std::move(name)) {}
+    : scene_(&scene), handle_(HandleTable::Acquire()), name_(name) {}
 
 SceneObject::~SceneObject() { HandleTable::Release(handle_); }
 
@@ -109,7 +109,7 @@ int SceneObject::SiblingIndex() const {
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
     for (SceneObject* child : children_)
-        if (!child->destroyed_ && child->name_ == name) return child;
+        if (!child->destroyed_ && child->name_.str() == name) return child;
     return nullptr;
 }
 
@@ -126,7 +126,7 @@ SceneObject* SceneObject::Find(std::string_view path) {
 }
 
 std::string SceneObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_ : name_;
+    return parent_ ? parent_->Path() + "/" + name_.str() : name_.str();
 }
 
 // A world transform is only ever computed after its parent's, so a dirty object's whole subtree

@@ -13,6 +13,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/PooledVector.h"
+#include "engine/core/SharedName.h"
 #include "engine/scene/ComponentPools.h"
 
 namespace engine {
@@ -65,8 +66,8 @@ public:
 
     Handle handle() const { return handle_; }
     Scene& scene() const { return *scene_; }
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return name_.str(); }
+    void SetName(std::string name) { name_ = SharedName(name); }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     bool destroyed() const { return destroyed_; }
@@ -196,11 +197,12 @@ private:
 
     Scene* scene_;
     Handle handle_;
-    std::string name_;
+    SharedName name_;  // shared: a crowd's objects carry the same few names
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    mutable bool worldDirty_ = true;
     SceneObject* parent_ = nullptr;
     // Pooled: most objects of a character hold a few of each, and a heap block apiece was
     // most of its blocks.
@@ -212,7 +214,6 @@ private:
     glm::vec3 localScale_{1.f};
     mutable glm::mat4 localToWorld_{1.f};
     mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
-    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine
