@@ -49,12 +49,14 @@ def run_measured(args):
     return wall, usage
 
 
-def fresh_frame_allocations(bench, n):
-    """Heap allocations over BM_Frame/n's timed frames in a process that ran nothing before."""
+def fresh_frame_run(bench, n):
+    """BM_Frame/n's counters from a process that ran nothing before: no earlier run has grown
+    the buffers (which would hide this run's allocations) or left freed pool slots behind (which
+    this run's characters would take without the heap growing)."""
     out = subprocess.run([bench, f"--benchmark_filter=^BM_Frame/{n}/", "--benchmark_repetitions=1",
                           "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
     runs = [b for b in json.loads(out)["benchmarks"] if "allocations" in b]
-    return (runs[0]["allocations"], runs[0]["iterations"]) if runs else (None, None)
+    return runs[0] if runs else {}
 
 
 def startup_ms(game):
@@ -101,8 +103,12 @@ def main():
     if m.get("BM_Frame/500") and m.get("BM_Frame/2000"):
         k = math.log(m["BM_Frame/2000"] / m["BM_Frame/500"]) / math.log(4)
         rows.append(("frame growth exponent 500 -> 2000", f"{k:.2f}", "<= 1.1", f"{1.1 / k:.2f}" if k > 0 else "-"))
-    counter_row("heap bytes per character, 2000", "BM_Frame/2000", "bytesPerCharacter", 8192, " B")
-    counter_row("heap blocks per character, 2000", "BM_Frame/2000", "blocksPerCharacter", 20)
+    fresh = {n: fresh_frame_run(bench, n) for n in (100, 500, 1000, 2000)}
+    for label, counter, target, unit in (("bytes", "bytesPerCharacter", 8192, " B"),
+                                         ("blocks", "blocksPerCharacter", 20, "")):
+        v = fresh[2000].get(counter)
+        rows.append((f"heap {label} per character, 2000, fresh process", f"{v:.0f}{unit}" if v is not None else "missing",
+                     f"<= {target}{unit}", f"{target / v:.2f}" if v else "-"))
     for n in (100, 1000, 2000):
         v = m.get(f"BM_PhysicsStepCharacters/{n}")
         budget = 0.4 if n == 1000 else None
@@ -120,9 +126,8 @@ def main():
                     rows.append((f"  broadphase vs Bullet {ref}{' packed' if suffix else ''}, {n}",
                                  f"{other / broad:.1f}x", f">= {goal}x", f"{other / broad / goal:.2f}"))
     for n in (100, 500, 1000, 2000):
-        # Heap allocations over the timed frames, after two seconds of play, in a fresh process:
-        # buffers grown by an earlier benchmark would hide the growth of this one.
-        allocs, frames = fresh_frame_allocations(bench, n)
+        # Heap allocations over the timed frames, after two seconds of play.
+        allocs, frames = fresh[n].get("allocations"), fresh[n].get("iterations")
         if allocs is None:
             value = "missing"
         elif allocs == 0:

@@ -251,7 +251,7 @@ bool Animator::AdvanceState(int state, float& time, bool& entered, float delta) 
     time = to;
     const bool includeFrom = !entered;  // events at the entry time fire once, on the first step
     entered = true;
-    const std::vector<BoundEvent>& list = events_[state];
+    const PooledVector<BoundEvent>& list = events_[state];
     if (list.empty() || length <= 0.f || to == from) return true;
     const uint32_t serial = serial_;
     auto fire = [&](const BoundEvent& e) {
@@ -277,7 +277,7 @@ bool Animator::AdvanceState(int state, float& time, bool& entered, float delta) 
     return true;
 }
 
-void Animator::SamplePose(int state, float time, std::vector<glm::vec4>& out) const {
+void Animator::SamplePose(int state, float time, PooledVector<glm::vec4>& out) const {
     for (size_t i = 0; i < channels_.size(); ++i) out[i] = channels_[i].rest;
     const AnimationClip* clip = controller->states[state].clip.get();
     if (!clip) return;

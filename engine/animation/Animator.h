@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/PooledVector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -76,13 +77,14 @@ private:
     float ClipLength(int state) const;
     // Moves a state's time; fires its events passed on the way. False if an event stopped us.
     bool AdvanceState(int state, float& time, bool& entered, float delta);
-    void SamplePose(int state, float time, std::vector<glm::vec4>& out) const;
+    void SamplePose(int state, float time, PooledVector<glm::vec4>& out) const;
     void ApplyPose();
 
-    std::vector<float> values_;                  // per parameter; bools and triggers as 0 / 1
-    std::vector<Channel> channels_;
-    std::vector<std::vector<BoundEvent>> events_;  // per state
-    std::vector<glm::vec4> pose_, blendPose_;
+    // Pooled: every character has an animator, and these were six of its heap blocks.
+    PooledVector<float> values_;                  // per parameter; bools and triggers as 0 / 1
+    PooledVector<Channel> channels_;
+    PooledVector<PooledVector<BoundEvent>> events_;  // per state
+    PooledVector<glm::vec4> pose_, blendPose_;
     int current_ = -1;
     float time_ = 0.f;
     bool currentEntered_ = false;  // false until events at time 0 had their chance

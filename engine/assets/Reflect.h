@@ -10,9 +10,9 @@
 //   ENGINE_ENUM(Kind, "Small", "Big");
 //
 // Field kinds: bool, int, float, std::string, glm::vec2/3/4, glm::quat (Euler degrees), Color,
-// registered enums (name or number), registered structs (objects), std::vector of any kind,
-// Ref<T> (object path, "" for the root), AssetRef<T> (asset path), Event<...> (authored calls:
-// [{"target": path, "method": name, "arg": value}]).
+// registered enums (name or number), registered structs (objects), std::vector or PooledVector
+// of any kind, Ref<T> (object path, "" for the root), AssetRef<T> (asset path), Event<...>
+// (authored calls: [{"target": path, "method": name, "arg": value}]).
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -32,7 +32,9 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/PooledVector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentPools.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
@@ -157,9 +159,10 @@ struct FieldReader<T, std::enable_if_t<std::is_enum_v<T>>> {
     }
 };
 
-template <class T>
-struct FieldReader<std::vector<T>> {
-    static void Read(const json& v, std::vector<T>& out, LoadContext& ctx) {
+// An array into any sequence with clear, resize and indexing.
+template <class Sequence>
+struct SequenceReader {
+    static void Read(const json& v, Sequence& out, LoadContext& ctx) {
         if (!v.is_array()) {
             ctx.Fail("an array");
             return;
@@ -172,6 +175,11 @@ struct FieldReader<std::vector<T>> {
         }
     }
 };
+
+template <class T>
+struct FieldReader<std::vector<T>> : SequenceReader<std::vector<T>> {};
+template <class T>
+struct FieldReader<PooledVector<T>> : SequenceReader<PooledVector<T>> {};
 
 // The object at a path below a template root: "" or "." is the root itself.
 SceneObject* FindBelow(SceneObject& root, std::string_view path);
@@ -297,7 +305,7 @@ bool RegisterType(const char* name, const char* base, TypeKind kind, bool placea
     info.kind = kind;
     info.cppType = std::type_index(typeid(T));
     if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-        if (placeable) info.makeComponent = [] { return std::unique_ptr<Component>(new T()); };
+        if (placeable) info.makeComponent = [] { return std::unique_ptr<Component>(ComponentPools::Make<T>()); };
     if constexpr (std::is_base_of_v<Asset, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.makeAsset = [] { return std::unique_ptr<Asset>(new T()); };
     TypeInfo& stored = TypeRegistry::Add(std::move(info));

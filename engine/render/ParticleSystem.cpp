@@ -25,6 +25,16 @@ Random& effectRandom() {
     return r;
 }
 
+// Particle storage is lent to a system while it emits or shows particles and taken back when
+// it falls idle: a crowd whose every character carries an effect that rarely plays holds the
+// buffers of the few playing, not one of maxParticles per character. Returned buffers wait
+// for the next effect, so once the most ever shown at a time have played nothing is allocated.
+// Never destroyed: a system in a scene that outlives static destruction still gives its back.
+std::vector<std::vector<ParticleSystem::Particle>>& spareBuffers() {
+    static auto* spares = new std::vector<std::vector<ParticleSystem::Particle>>();
+    return *spares;
+}
+
 float Pick(const glm::vec2& range) {
     return effectRandom().Range(std::min(range.x, range.y), std::max(range.x, range.y));
 }
@@ -47,10 +57,6 @@ ParticleSystem::~ParticleSystem() { OnDisable(); }
 
 const std::vector<ParticleSystem*>& ParticleSystem::All() { return registry(); }
 
-void ParticleSystem::Awake() {
-    particles_.reserve(static_cast<size_t>(std::max(0, maxParticles)));
-}
-
 void ParticleSystem::OnEnable() {
     ListAdd(registry(), *this, [](ParticleSystem* p) -> int& { return p->registryIndex_; });
     // Pools hand effects out by reactivating them: each activation replays.
@@ -62,6 +68,7 @@ void ParticleSystem::OnDisable() {
     // A pooled effect comes back somewhere else: nothing of its last showing may linger.
     emitting_ = false;
     particles_.clear();
+    ReturnBufferIfIdle();
 }
 
 void ParticleSystem::Play() {
@@ -71,9 +78,36 @@ void ParticleSystem::Play() {
     Emit(burstCount);
 }
 
-void ParticleSystem::Stop() { emitting_ = false; }
+void ParticleSystem::Stop() {
+    emitting_ = false;
+    ReturnBufferIfIdle();
+}
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+    ReturnBufferIfIdle();
+}
+
+// The most recently returned buffer that holds maxParticles, or a new one.
+void ParticleSystem::BorrowBuffer() {
+    auto& spares = spareBuffers();
+    const size_t needed = static_cast<size_t>(std::max(0, maxParticles));
+    for (size_t i = spares.size(); i-- > 0;) {
+        if (spares[i].capacity() < needed) continue;
+        particles_.swap(spares[i]);
+        spares[i].swap(spares.back());
+        spares.pop_back();
+        return;
+    }
+    particles_.reserve(needed);
+}
+
+void ParticleSystem::ReturnBufferIfIdle() {
+    if (emitting_ || !particles_.empty() || particles_.capacity() == 0) return;
+    auto& spares = spareBuffers();
+    spares.emplace_back();
+    spares.back().swap(particles_);
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) EmitOne();
@@ -93,6 +127,7 @@ void ParticleSystem::EmitOne() {
     p.spin = effectRandom().Range(0.f, glm::two_pi<float>());
     p.tint = palette.empty() ? Color::White()
                              : palette[effectRandom().Range(0, static_cast<int>(palette.size()))];
+    if (particles_.capacity() == 0) BorrowBuffer();
     particles_.push_back(p);
 }
 
@@ -110,7 +145,10 @@ void ParticleSystem::Simulate(float dt) {
     }
     particles_.resize(kept);
 
-    if (!emitting_) return;
+    if (!emitting_) {
+        ReturnBufferIfIdle();
+        return;
+    }
     const float before = elapsed_;
     elapsed_ += dt;
     const float emitTime = looping ? dt : std::max(0.f, std::min(elapsed_, duration) - before);
@@ -123,6 +161,7 @@ void ParticleSystem::Simulate(float dt) {
         Emit(burstCount);
     }
     if (!looping && elapsed_ >= duration) emitting_ = false;
+    ReturnBufferIfIdle();
 }
 
 Color ParticleSystem::ColorOf(const Particle& p) const {

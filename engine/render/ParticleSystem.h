@@ -80,13 +80,14 @@ public:
     static const std::vector<ParticleSystem*>& All();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
 private:
     void EmitOne();
+    void BorrowBuffer();
+    void ReturnBufferIfIdle();
 
     std::vector<Particle> particles_;
     bool emitting_ = false;

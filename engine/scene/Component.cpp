@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Assert.h"
+#include "engine/scene/ComponentPools.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -8,6 +9,15 @@ namespace engine {
 Component::Component() = default;
 
 Component::~Component() { HandleTable::Release(handle_); }
+
+// The storage starts at the most derived object, which need not be where its Component is.
+void Component::operator delete(Component* component, std::destroying_delete_t) {
+    const uint16_t pool = component->storagePool_;
+    void* storage = dynamic_cast<void*>(component);
+    component->~Component();
+    if (pool) ComponentPools::Release(pool, storage);
+    else ::operator delete(storage);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -26,6 +27,8 @@ public:
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    // Destroys the component and frees it where it came from: its type's pool or the heap.
+    static void operator delete(Component* component, std::destroying_delete_t);
 
     SceneObject& object() const { return *object_; }
     Handle handle() const { return handle_; }
@@ -62,6 +65,7 @@ private:
     friend class Scene;
     friend class SceneObject;
     friend struct PhysicsStep;
+    friend class ComponentPools;
 
     // Hooks a type does not override are dropped from dispatch after their first call; the
     // physics world skips trigger hooks it has seen to be the default (so an override never
@@ -86,6 +90,7 @@ private:
     bool destroyed_ = false;
     uint8_t unusedHooks_ = 0;
     uint32_t routineCount_ = 0;
+    uint16_t storagePool_ = 0;  // the ComponentPools pool it came from, 0 for the heap
 };
 
 }  // namespace engine

@@ -283,8 +283,8 @@ void Scene::RunPendingStarts() {
 void Scene::DispatchLateUpdate() { DispatchHook(lateUpdateList_, Component::kLateUpdate); }
 
 void Scene::Detach(SceneObject& object) {
-    auto& list = object.parent_ ? object.parent_->children_ : roots_;
-    std::erase(list, &object);
+    if (object.parent_) object.parent_->children_.Erase(&object);
+    else std::erase(roots_, &object);
 }
 
 void Scene::EndFrame() {
@@ -306,7 +306,7 @@ void Scene::EndFrame() {
         if (o->destroyed_) {
             if (!o->parent_ || !o->parent_->destroyed_) Detach(*o);
         } else {
-            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+            o->components_.EraseIf([](const std::unique_ptr<Component>& c) { return c->destroyed_; });
         }
     }
     std::erase_if(objects_, [this](SceneObject* o) {

@@ -13,7 +13,7 @@
 namespace engine {
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene), handle_(HandleTable::Acquire()), name_(std::move(name)) {}
+    : scene_(&scene), handle_(HandleTable::Acquire()), name_(name) {}
 
 SceneObject::~SceneObject() { HandleTable::Release(handle_); }
 
@@ -93,13 +93,15 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
 }
 
 int SceneObject::SiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+    auto indexIn = [this](const auto& list) {
+        return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+    };
+    return parent_ ? indexIn(parent_->children_) : indexIn(scene_->roots_);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
     for (SceneObject* child : children_)
-        if (!child->destroyed_ && child->name_ == name) return child;
+        if (!child->destroyed_ && child->name_.str() == name) return child;
     return nullptr;
 }
 
@@ -116,7 +118,7 @@ SceneObject* SceneObject::Find(std::string_view path) {
 }
 
 std::string SceneObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_ : name_;
+    return parent_ ? parent_->Path() + "/" + name_.str() : name_.str();
 }
 
 // A world transform is only ever computed after its parent's, so a dirty object's whole subtree

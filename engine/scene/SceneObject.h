@@ -12,6 +12,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Handle.h"
+#include "engine/core/PooledVector.h"
+#include "engine/core/SharedName.h"
+#include "engine/scene/ComponentPools.h"
 
 namespace engine {
 
@@ -63,8 +66,8 @@ public:
 
     Handle handle() const { return handle_; }
     Scene& scene() const { return *scene_; }
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return name_.str(); }
+    void SetName(std::string name) { name_ = SharedName(name); }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     bool destroyed() const { return destroyed_; }
@@ -76,7 +79,7 @@ public:
 
     // Hierarchy.
     SceneObject* parent() const { return parent_; }
-    const std::vector<SceneObject*>& children() const { return children_; }
+    const PooledVector<SceneObject*>& children() const { return children_; }
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
     int SiblingIndex() const;
     SceneObject* FindChild(std::string_view name) const;
@@ -119,16 +122,16 @@ public:
     glm::vec3 right() const;    // +x
     glm::vec3 up() const;       // +y
 
-    // Components, in the order they were added.
+    // Components, in the order they were added; AddComponent<T> takes T from T's pool.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = ComponentPools::Make<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
     }
     Component& AddComponent(std::unique_ptr<Component> component);
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const PooledVector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Look-ups "on its own object".
     template <class T>
@@ -210,18 +213,20 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    mutable bool worldDirty_ = true;
     SceneObject* parent_ = nullptr;
     uint64_t poseStamp_ = 0;  // the scene's pose count when this object's own pose last changed
-    std::string name_;
-    std::vector<SceneObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    SharedName name_;  // shared: a crowd's objects carry the same few names
+    // Pooled: most objects of a character hold a few of each, and a heap block apiece was
+    // most of its blocks.
+    PooledVector<SceneObject*> children_;
+    PooledVector<std::unique_ptr<Component>> components_;
 
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
     mutable glm::mat4 localToWorld_{1.f};
     mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
-    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "animation/DOAnimation.h"
 #include "engine/core/Color.h"
+#include "engine/core/PooledVector.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Ref.h"
 
@@ -13,7 +14,7 @@ public:
     engine::Color StartValue;
     engine::Color EndValue;
     engine::Ref<engine::MeshRenderer> Renderer;  // the one on the same object when unset
-    std::vector<int> MaterialIndexes{0};
+    engine::PooledVector<int> MaterialIndexes{0};  // pooled: a dozen of these in every character
     float time = 0.5f;
 
     engine::Sequence PlayAnim() override;

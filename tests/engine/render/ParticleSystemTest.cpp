@@ -34,6 +34,29 @@ TEST_F(ParticleSystemTest, BurstLivesItsLifetimeThenStops) {
     EXPECT_FALSE(system.isPlaying()) << "done once emission ended and the last particle died";
 }
 
+// Storage is held only while playing: the buffer holds maxParticles from the first particle
+// (emitting never grows it), goes back when the system falls idle and serves the next one.
+TEST_F(ParticleSystemTest, HoldsParticleStorageOnlyWhilePlaying) {
+    system.burstCount = 4;
+    EXPECT_EQ(system.particles().capacity(), 0u);
+    system.Play();
+    EXPECT_GE(system.particles().capacity(), static_cast<size_t>(system.maxParticles));
+    const ParticleSystem::Particle* storage = system.particles().data();
+    system.Emit(system.maxParticles);
+    EXPECT_EQ(system.particles().data(), storage);
+    Run(1.f);
+    EXPECT_FALSE(system.isPlaying());
+    EXPECT_EQ(system.particles().capacity(), 0u);
+
+    ParticleSystem& other = scene.CreateObject("Other").AddComponent<ParticleSystem>();
+    other.Play();
+    EXPECT_EQ(other.particles().data(), storage);
+    other.Stop();
+    EXPECT_EQ(other.particles().data(), storage) << "kept while its particles live";
+    other.Clear();
+    EXPECT_EQ(other.particles().capacity(), 0u);
+}
+
 TEST_F(ParticleSystemTest, RateEmitsOverTheDurationOnly) {
     system.burstCount = 0;
     system.rateOverTime = 8.f;

@@ -11,6 +11,10 @@
 
 using engine::SceneObject;
 
+// g++ takes Component's destroying operator delete, handed the Component part of a type whose
+// Component is not its first base, for a free at an offset into a block.
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
+
 namespace {
 
 std::vector<std::string> Names(const std::vector<Tracer*>& found) {
