@@ -11,17 +11,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Layers.h"
 
-// A scene whose frame loop steps the physics world, with the shipped layers and matrix.
+// A scene whose frame steps the physics world, with the shipped layers and matrix.
 struct PhysicsFixture : SceneFixture {
-    PhysicsFixture() {
-        engine::PhysicsWorld::Clear();
-        engine::PhysicsSettings::LoadDefault();
-        loop.physicsStep = engine::PhysicsWorld::Step;
-    }
-    ~PhysicsFixture() { engine::PhysicsWorld::Clear(); }
-
-    // Runs n physics steps (one 0.02 s frame each).
-    void Steps(int n) { Frames(n, 0.02f); }
+    PhysicsFixture() : SceneFixture(engine::Modules::Physics) { engine::PhysicsSettings::LoadDefault(); }
 
     engine::SceneObject& Object(const std::string& name, glm::vec3 position, const char* layer = "Default") {
         engine::SceneObject& o = scene.CreateObject(name);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../../support/RuntimeFixture.h"
 #include "../../support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -15,12 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StorageTest : public ::testing::Test {
+class StorageTest : public ::testing::Test, public RuntimeFixture {
 protected:
     TempDir dir{"horde-storage"};
     void SetUp() override {
         engine::Storage::SetRoot(dir);
-        engine::StoredSettings::Reload();
         engine::Log::SetEcho(false);
     }
     void TearDown() override {
