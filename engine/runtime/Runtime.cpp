@@ -76,6 +76,7 @@ void Runtime::RunModule(uint32_t module, Work&& work) {
 }
 
 void Runtime::Frame(float realElapsed) {
+    MakeCurrent self(*this);
     Time::BeginFrame(realElapsed);
     // The platform's input arrived when it polled its events, before this frame.
     if (inputSources_) inputSources_();

@@ -75,7 +75,7 @@ public:
         Runtime* previous_;
     };
 
-    // One frame (ARCHITECTURE's order): time, input (the platform's, polled before, then the
+    // One frame, with this runtime current: time, input (the platform's, polled before, then the
     // input sources, then the UI's pointer pass), physics steps with FixedUpdate, Update,
     // routines, animation, tweens, LateUpdate, audio and render, end of frame.
     void Frame(float realElapsed);

@@ -11,9 +11,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Layers.h"
 
-// A scene whose frame steps the physics world, with the shipped layers and matrix.
+// A scene whose frame steps the physics world (and any other module asked for), with the shipped
+// layers and matrix.
 struct PhysicsFixture : SceneFixture {
-    PhysicsFixture() : SceneFixture(engine::Modules::Physics) { engine::PhysicsSettings::LoadDefault(); }
+    explicit PhysicsFixture(uint32_t modules = engine::Modules::Physics) : SceneFixture(modules) {
+        engine::PhysicsSettings::LoadDefault();
+    }
 
     engine::SceneObject& Object(const std::string& name, glm::vec3 position, const char* layer = "Default") {
         engine::SceneObject& o = scene.CreateObject(name);
