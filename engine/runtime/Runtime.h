@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Random.h"
+#include "engine/scene/Time.h"
+
 namespace engine {
 
 class Scene;
@@ -28,8 +31,8 @@ struct Modules {
 
 struct RuntimeDef {
     uint32_t modules = Modules::All;
-    float fixedDeltaTime = 0.02f;            // the physics step
-    uint64_t seed = 0x9E3779B97F4A7C15ull;   // of the global random numbers
+    float fixedDeltaTime = Time::kFixedDeltaTime;  // the physics step
+    uint64_t seed = Random::kDefaultSeed;          // of the global random numbers
     // When set, the time of every module's work in the frame is read with it (a benchmark's CPU
     // clock, in seconds) and kept in Runtime::timeIn.
     double (*clock)() = nullptr;
