@@ -16,7 +16,8 @@ protected:
     std::filesystem::path events;
 
     ShippedGameTest()
-        : GameUiTest(engine::Modules::Ui | engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens) {
+        : GameUiTest(engine::Modules::Ui | engine::Modules::Physics | engine::Modules::Animation |
+                     engine::Modules::Tweens) {
         events = dir / "events.jsonl";
         engine::Assets::Clear();
         EXPECT_NE(engine::PhysicsSettings::LoadDefault(), nullptr);

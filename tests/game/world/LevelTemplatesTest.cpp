@@ -23,7 +23,8 @@ namespace {
 // Every shipped level, built the way the game builds it, with physics running.
 class LevelTemplatesTest : public ::testing::TestWithParam<int>, public SceneFixture {
 protected:
-    LevelTemplatesTest() : SceneFixture(engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens) {}
+    LevelTemplatesTest()
+        : SceneFixture(engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens) {}
     void SetUp() override {
         engine::Assets::SetRoot(HORDE_ASSETS_DIR);
         ASSERT_NE(engine::PhysicsSettings::LoadDefault(), nullptr);
