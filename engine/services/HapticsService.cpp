@@ -32,6 +32,4 @@ void HapticsService::Play(HapticPattern pattern, bool allowFallback) {
 
 const std::vector<HapticPattern>& HapticsService::played() { return record(); }
 
-void HapticsService::ClearRecord() { record().clear(); }
-
 }  // namespace engine
