@@ -68,6 +68,10 @@ TEST(RuntimeFrame, ModulesLeftOutAreNotAdvancedAndTheClockTimesTheOthers) {
     EXPECT_EQ(physics.seconds, 6.0);
     EXPECT_EQ(f.runtime.timeIn(Modules::Animation).runs, 3) << "once a frame";
     EXPECT_EQ(f.runtime.timeIn(Modules::Tweens).runs, 0);
+
+    RuntimeFixture fine({.modules = Modules::Physics, .fixedDeltaTime = 0.01f, .clock = [] { return ++ticks; }});
+    fine.Frames(1, 0.04f);
+    EXPECT_EQ(fine.runtime.timeIn(Modules::Physics).runs, 4) << "the definition's step";
 }
 
 TEST(Runtimes, LiveSideBySideWithStateOfTheirOwn) {
