@@ -50,11 +50,11 @@ Runtime& Runtime::NoneCurrent() {
 
 size_t Runtime::NewStateId() {
     static size_t next = 0;
+    ENGINE_ASSERT(next < kMaxStates);
     return next++;
 }
 
 void* Runtime::Adopt(size_t id, void* state, void (*destroy)(void*)) {
-    if (id >= states_.size()) states_.resize(id + 1);
     states_[id] = {state, destroy};
     madeInOrder_.push_back(id);
     return state;

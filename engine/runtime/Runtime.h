@@ -93,12 +93,14 @@ public:
 
     // The state of one engine module, made on first use and destroyed with the runtime (after
     // the scene, in the reverse order of making). Each module reaches it through its own
-    // accessor (WorldState::Get, TweenStore::Get, ...).
+    // accessor (WorldState::Get, TweenStore::Get, ...); the type names the state, so each module
+    // keeps its state in a type of its own. A few loads: the physics step asks for its world
+    // for every body.
     template <class T>
     T& State() {
-        static const size_t id = NewStateId();
-        if (id < states_.size() && states_[id].state) return *static_cast<T*>(states_[id].state);
-        return *static_cast<T*>(Adopt(id, new T(), [](void* state) { delete static_cast<T*>(state); }));
+        void* state = states_[stateId<T>].state;
+        if (!state) [[unlikely]] state = Make<T>();
+        return *static_cast<T*>(state);
     }
 
 private:
@@ -106,7 +108,15 @@ private:
         void* state = nullptr;
         void (*destroy)(void*) = nullptr;
     };
+    static constexpr size_t kMaxStates = 64;  // the engine's modules keep about twenty
     static size_t NewStateId();
+    // Numbered at start-up, before any runtime is made.
+    template <class T>
+    static inline const size_t stateId = NewStateId();
+    template <class T>
+    [[gnu::noinline]] void* Make() {
+        return Adopt(stateId<T>, new T(), [](void* state) { delete static_cast<T*>(state); });
+    }
     static Runtime& NoneCurrent();
     void* Adopt(size_t id, void* state, void (*destroy)(void*));
     template <class Work>
@@ -115,8 +125,8 @@ private:
     static inline Runtime* current_ = nullptr;
     RuntimeDef def_;
     Runtime* previous_;
-    std::vector<OwnedState> states_;   // by state id
-    std::vector<size_t> madeInOrder_;  // state ids, to destroy in reverse
+    std::array<OwnedState, kMaxStates> states_{};  // by state id
+    std::vector<size_t> madeInOrder_;             // state ids, to destroy in reverse
     std::unique_ptr<Scene> scene_;
     std::function<void()> inputSources_;
     std::array<ModuleTime, std::bit_width(uint32_t(Modules::All))> times_{};
