@@ -92,6 +92,4 @@ bool StoredSettings::Save() {
     return result.ok;
 }
 
-void StoredSettings::Reload() { store().loadedFrom.clear(); }
-
 }  // namespace engine
