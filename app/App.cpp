@@ -10,21 +10,16 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Time.h"
 #include "engine/services/EventLog.h"
 #include "engine/storage/Storage.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "bot/AutoPlayer.h"
 #include "core/LevelsDataSO.h"
@@ -91,7 +86,7 @@ int ValidateAssets() {
     engine::Log::SetEcho(false);
     // Templates name physics layers, which the physics settings define.
     std::vector<std::string> errors, warnings;
-    if (!engine::PhysicsSettings::LoadDefault())
+    if (!engine::PhysicsSettings::Default())
         errors.push_back(std::string(engine::PhysicsSettings::kDefaultPath) + ": the physics settings did not load");
     for (std::string& e : engine::Assets::ValidateAll(&warnings)) errors.push_back(std::move(e));
     for (const std::string& w : warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
@@ -113,21 +108,13 @@ bool GameApp::Fail(const char* what, const std::string& detail, int status) {
     return false;
 }
 
-void GameApp::WireLoop() {
+void GameApp::SetInputSources() {
     AutoPlayer* bot = bot_ ? &*bot_ : nullptr;
-    loop_->pollInput = [this, bot] {
+    runtime_->SetInputSources([this, bot] {
         if (bot) bot->Drive();
         // The frame's input is final here: the platform's, the replay's and the bot's.
         if (recorder_) recorder_->Frame(frameDt_);
-        engine::UiSystem::Process();
-    };
-    loop_->physicsStep = &engine::PhysicsWorld::Step;
-    loop_->advanceAnimation = &engine::AnimationSystem::Advance;
-    loop_->advanceTweens = &engine::Tweens::Update;
-    loop_->render = [] {
-        engine::AudioSystem::Update(engine::Time::unscaledDeltaTime());
-        engine::Renderer::Render();
-    };
+    });
 }
 
 bool GameApp::Start(const Options& given) {
@@ -144,7 +131,7 @@ bool GameApp::Start(const Options& given) {
         options.height = replay_->height();
     }
     const uint64_t seed = options.seed.value_or(options.headless ? 1 : uint64_t(std::time(nullptr)));
-    engine::Random::Global().Seed(seed);
+    runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeDef{.seed = seed});
     if (!options.recordFile.empty() && !recorder_.emplace().Open(options.recordFile, seed, options.width, options.height))
         return Fail("cannot write the recording ", options.recordFile);
     engine::Storage::SetRoot(options.dataDir.empty() ? engine::Storage::DefaultRoot()
@@ -165,15 +152,12 @@ bool GameApp::Start(const Options& given) {
     engine::AudioSystem::Init(platform_->kind() != engine::PlatformKind::Headless);
     if (!engine::PhysicsSettings::LoadDefault()) return Fail("the physics settings did not load");
 
-    scene_ = std::make_unique<engine::Scene>();
-    engine::Scene::SetCurrent(scene_.get());
-    loop_ = std::make_unique<engine::FrameLoop>(*scene_);
     if (options.autoplay)
         bot_.emplace(options.autoplayStill    ? AutoPlayer::Mode::StandStill
                      : options.autoplayNovice ? AutoPlayer::Mode::Novice
                                               : AutoPlayer::Mode::Play,
                      options.levels);
-    WireLoop();
+    SetInputSources();
 
     const auto* authored = engine::Assets::Get<engine::Template>(kStartupTemplate);
     if (!authored) return Fail("the start-up scene did not load: ", kStartupTemplate);
@@ -182,7 +166,7 @@ bool GameApp::Start(const Options& given) {
         return Fail("--level: the start-up scene has no GameCore to build the level");
     if (!engine::Instantiate(startup)) return Fail("the start-up scene did not build: ", kStartupTemplate);
     startHold_.Begin();
-    if (options.showFps && platform_->draws()) fpsOverlay_.Reset(&engine::FpsOverlay::Create(*scene_));
+    if (options.showFps && platform_->draws()) fpsOverlay_.Reset(&engine::FpsOverlay::Create(runtime_->scene()));
     return true;
 }
 
@@ -193,7 +177,7 @@ bool GameApp::Step() {
     if (!platform_->PollEvents(dt) || (bot_ && bot_->done())) return false;
     if (replay_ && !replay_->Frame(dt)) return false;
     frameDt_ = dt;
-    loop_->Frame(dt);
+    runtime_->Frame(dt);
     ++frame_;
     if (!options_.screenshot.empty() && frame_ == options_.frames) {
         std::string error;
@@ -210,10 +194,9 @@ int GameApp::Finish() {
     bot_.reset();
     recorder_.reset();
     replay_.reset();
-    loop_.reset();
-    scene_.reset();  // every object leaves through its destroy path while the systems still exist
-    engine::Scene::SetCurrent(nullptr);
-    engine::AudioSystem::Shutdown();
+    // Every object leaves through its destroy path while the systems still exist; then audio
+    // closes and the engine's state goes.
+    runtime_.reset();
     engine::Renderer::Shutdown();
     engine::EventLog::Close();
     platform_.reset();

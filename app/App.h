@@ -6,15 +6,14 @@
 #include "Options.h"
 #include "StartScreenHold.h"
 #include "bot/AutoPlayer.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/platform/Platform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/FpsOverlay.h"
 
-// One run of the game: the storage and event log, the platform, the engine modules in their
-// frame-loop slots and the start-up scene. Desktop and headless runs loop with Run; the browser
-// calls Step from its animation frame.
+// One run of the game: the storage and event log, the engine runtime with the bot and the
+// recorder as its input sources, the platform and the start-up scene. Desktop and headless runs
+// loop with Run; the browser calls Step from its animation frame.
 class GameApp {
 public:
     // Sets everything up; false with a message on stderr (status() holds the exit status).
@@ -30,12 +29,11 @@ public:
 
 private:
     bool Fail(const char* what, const std::string& detail = "", int status = 1);
-    void WireLoop();
+    void SetInputSources();
 
     Options options_;
     std::unique_ptr<engine::Platform> platform_;
-    std::unique_ptr<engine::Scene> scene_;
-    std::unique_ptr<engine::FrameLoop> loop_;
+    std::unique_ptr<engine::Runtime> runtime_;
     std::optional<AutoPlayer> bot_;
     std::optional<InputRecorder> recorder_;
     std::optional<InputReplay> replay_;

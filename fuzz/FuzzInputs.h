@@ -40,7 +40,7 @@ inline constexpr uint64_t kMaxObjectsPerInput = 500;
 inline bool LoadAssetInput(std::string_view bytes) {
     static const bool ready = [] {
         engine::Log::SetEcho(false);
-        return engine::PhysicsSettings::LoadDefault() != nullptr;
+        return engine::PhysicsSettings::Default() != nullptr;
     }();
     (void)ready;
     constexpr const char* kPath = "fuzzed.json";
@@ -49,7 +49,8 @@ inline bool LoadAssetInput(std::string_view bytes) {
     const bool loaded = engine::Assets::LoadText(kPath, std::string(bytes), ctx) != nullptr;
     const bool explained = loaded || !ctx.errors().empty();
     engine::Assets::Forget(kPath);
-    engine::PhysicsSettings::LoadDefault();  // a fuzzed physics settings asset may have replaced them
+    // A fuzzed physics settings asset may have replaced the layers.
+    if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::Default()) settings->DefineLayers();
     return explained;
 }
 

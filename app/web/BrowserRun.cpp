@@ -1,5 +1,7 @@
 #include "app/web/BrowserRun.h"
 
+#include <string>
+
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
 
@@ -37,6 +39,7 @@ struct LoopState {
     bool running = false;
     bool startScreen = false;
     double firstFrameMs = 0.0;  // page time (since the navigation began) when the first frame was done
+    std::string lastGame;       // the game's answer as the run ended, when its engine state went
 };
 
 LoopState& loop() {
@@ -60,6 +63,23 @@ json CssRect(std::string_view name) {
     return {r.xMin / ratio, (engine::Screen::height() - r.yMax) / ratio, r.width() / ratio, r.height() / ratio};
 }
 
+std::string GameAnswer() {
+    json answer{{"frames", loop().frames},
+                {"running", loop().running},
+                {"firstFrameMs", loop().firstFrameMs},
+                {"startScreen", loop().startScreen},
+                {"unlocked", engine::WebPlatform::unlocked()},
+                {"haptics", engine::HapticsService::played().size()},
+                {"timeScale", engine::Time::timeScale()},
+                {"screen", {engine::Screen::width(), engine::Screen::height()}}};
+    if (const GameData* data = GameData::Instance()) {
+        answer["level"] = data->Level();
+        answer["money"] = data->Money();
+        answer["gradesLevel"] = data->GradesLevel();
+    }
+    return answer.dump();
+}
+
 void RegisterQueries() {
     engine::PageQuery::Register("player", [] {
         const Player* player = Player::Instance();
@@ -67,22 +87,7 @@ void RegisterQueries() {
         const glm::vec3 at = player->object().position();
         return json{{"x", at.x}, {"y", at.y}, {"moveState", static_cast<int>(player->MoveState)}}.dump();
     });
-    engine::PageQuery::Register("game", [] {
-        json answer{{"frames", loop().frames},
-                    {"running", loop().running},
-                    {"firstFrameMs", loop().firstFrameMs},
-                    {"startScreen", loop().startScreen},
-                    {"unlocked", engine::WebPlatform::unlocked()},
-                    {"haptics", engine::HapticsService::played().size()},
-                    {"timeScale", engine::Time::timeScale()},
-                    {"screen", {engine::Screen::width(), engine::Screen::height()}}};
-        if (const GameData* data = GameData::Instance()) {
-            answer["level"] = data->Level();
-            answer["money"] = data->Money();
-            answer["gradesLevel"] = data->GradesLevel();
-        }
-        return answer.dump();
-    });
+    engine::PageQuery::Register("game", [] { return loop().running ? GameAnswer() : loop().lastGame; });
     engine::PageQuery::Register("hud", [] {
         const engine::ScreenInsets& insets = engine::Screen::safeAreaInsets();
         return json{{"safeArea", {insets.left, insets.top, insets.right, insets.bottom}},
@@ -115,6 +120,7 @@ int RunInBrowser(Options options) {
             return true;
         }
         loop().running = false;
+        loop().lastGame = GameAnswer();
         app().Finish();
         return false;
     });

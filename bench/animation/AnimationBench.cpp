@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Euler.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -61,8 +62,8 @@ void RunBlending(benchmark::State& state, int characters) {
 
     std::vector<std::string> names;
     for (int b = 0; b < kBones; ++b) names.push_back(std::string(1, 'B').append(std::to_string(b)));
-    engine::Scene scene;
-    engine::Scene::SetCurrent(&scene);
+    engine::Runtime runtime({.modules = engine::Modules::None});  // advanced by hand
+    engine::Scene& scene = runtime.scene();
     for (int c = 0; c < characters; ++c) {
         engine::SceneObject& root = scene.CreateObject("Character");
         root.SetActive(false);
@@ -79,7 +80,6 @@ void RunBlending(benchmark::State& state, int characters) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * characters);
-    engine::Scene::SetCurrent(nullptr);
 }
 
 void BM_Animation500x12Blending(benchmark::State& state) { RunBlending(state, 500); }

@@ -8,17 +8,18 @@
 
 #include "characters/HPController.h"
 #include "characters/Player.h"
+#include "characters/PlayerSphere.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/loop/FrameLoop.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Time.h"
-#include "engine/tween/Tweens.h"
 #include "horde/ZombieHandler.h"
 #include "upgrades/GradeHandler.h"
 #include "world/Level.h"
@@ -47,22 +48,6 @@ double CpuSeconds() {
 class FrameScene {
 public:
     explicit FrameScene(int characters) {
-        engine::Time::Reset();
-        engine::Scene::SetCurrent(&scene_);
-        engine::Random::Global().Seed(11);
-        loop_.physicsStep = [this](float dt) {
-            const double start = CpuSeconds();
-            engine::PhysicsWorld::Step(dt);
-            lastStepSeconds_ = CpuSeconds() - start;
-            physicsSeconds_ += lastStepSeconds_;
-            ++steps_;
-        };
-        loop_.advanceAnimation = [this](float dt) {
-            const double start = CpuSeconds();
-            engine::AnimationSystem::Advance(dt);
-            animationSeconds_ += CpuSeconds() - start;
-        };
-        loop_.advanceTweens = engine::Tweens::Update;
         engine::Assets::SetRoot(HORDE_ASSETS_DIR);
         if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::LoadDefault()) settings->Apply();
         engine::Template* zombie = Template("templates/characters/zombie.json");
@@ -97,25 +82,23 @@ public:
         bytesPerCharacter_ = static_cast<double>(bench::LiveBytes() - bytesBefore) / characters;
         blocksPerCharacter_ = static_cast<double>(bench::LiveBlocks() - blocksBefore) / characters;
         componentsPerCharacter_ = static_cast<double>(scene_.ComponentCount() - componentsBefore) / characters;
-        physicsSeconds_ = animationSeconds_ = 0.0;
+        physicsBefore_ = runtime_.timeIn(engine::Modules::Physics).seconds;
+        animationBefore_ = runtime_.timeIn(engine::Modules::Animation).seconds;
         frames_ = 0;
-    }
-    ~FrameScene() {
-        engine::Tweens::KillAll();
-        engine::Scene::SetCurrent(nullptr);
     }
 
     void Frame() {
         engine::SceneObject& player = Player::Instance()->object();
         player.SetPosition(player.position() + glm::vec3(kPlayerSpeed / 60.f, 0.f, 0.f));
-        loop_.Frame(1.f / 60.f);
+        runtime_.Frame(1.f / 60.f);
         ++frames_;
     }
 
     // Frames up to and including the next one with a physics step: that step's CPU time.
     double FrameToNextStep() {
-        for (const int steps = steps_; steps_ == steps;) Frame();
-        return lastStepSeconds_;
+        const engine::ModuleTime& physics = runtime_.timeIn(engine::Modules::Physics);
+        for (const int steps = physics.runs; physics.runs == steps;) Frame();
+        return physics.last;
     }
 
     void Report(benchmark::State& state) const {
@@ -124,8 +107,10 @@ public:
         state.counters["blocksPerCharacter"] = blocksPerCharacter_;
         state.counters["componentsPerCharacter"] = componentsPerCharacter_;
         const double frames = frames_ > 0 ? frames_ : 1;
-        state.counters["physicsMsPerFrame"] = 1e3 * physicsSeconds_ / frames;
-        state.counters["animationMsPerFrame"] = 1e3 * animationSeconds_ / frames;
+        const double physics = runtime_.timeIn(engine::Modules::Physics).seconds - physicsBefore_;
+        const double animation = runtime_.timeIn(engine::Modules::Animation).seconds - animationBefore_;
+        state.counters["physicsMsPerFrame"] = 1e3 * physics / frames;
+        state.counters["animationMsPerFrame"] = 1e3 * animation / frames;
         state.counters["walked"] = Player::Instance()->object().position().x;
     }
 
@@ -135,11 +120,14 @@ private:
     static engine::Template* Template(const char* path) { return engine::Assets::Get<engine::Template>(path); }
 
     engine::LogCapture log_;  // the bare level has no camera rig
-    engine::Scene scene_;
-    engine::FrameLoop loop_{scene_};
+    // Physics and animation timed with the thread's CPU clock.
+    engine::Runtime runtime_{{.modules = engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens,
+                              .seed = 11,
+                              .clock = CpuSeconds}};
+    engine::Scene& scene_ = runtime_.scene();
     engine::SceneObject* root_ = nullptr;
-    int steps_ = 0, frames_ = 0;
-    double lastStepSeconds_ = 0.0, physicsSeconds_ = 0.0, animationSeconds_ = 0.0;
+    int frames_ = 0;
+    double physicsBefore_ = 0.0, animationBefore_ = 0.0;
     double bytesPerCharacter_ = 0.0, blocksPerCharacter_ = 0.0, componentsPerCharacter_ = 0.0;
 };
 

@@ -4,8 +4,8 @@
 
 #include "bench/game/ShippedLevel.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -22,14 +22,11 @@ void BM_LevelBuildLargest(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<engine::Scene>();
-        engine::Scene::SetCurrent(scene.get());
+        auto runtime = std::make_unique<engine::Runtime>(engine::RuntimeDef{.modules = engine::Modules::None});
         state.ResumeTiming();
         benchmark::DoNotOptimize(bench::BuildLevel(*level));
         state.PauseTiming();
-        engine::Tweens::KillAll();
-        engine::Scene::SetCurrent(nullptr);
-        scene.reset();
+        runtime.reset();
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(objects);

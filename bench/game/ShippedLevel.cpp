@@ -9,8 +9,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Tweens.h"
 #include "upgrades/GradeHandler.h"
 #include "world/Level.h"
 
@@ -55,15 +55,12 @@ const engine::Template* LargestLevel(size_t& objects) {
     if (!list) return nullptr;
     for (const engine::TemplateRef& ref : list->Levels) {
         if (!ref.get()) continue;
-        engine::Scene scene;
-        engine::Scene::SetCurrent(&scene);
+        engine::Runtime runtime({.modules = engine::Modules::None});
         BuildLevel(*ref.get());
-        if (scene.ObjectCount() > objects) {
-            objects = scene.ObjectCount();
+        if (runtime.scene().ObjectCount() > objects) {
+            objects = runtime.scene().ObjectCount();
             largest = ref.get();
         }
-        engine::Tweens::KillAll();
-        engine::Scene::SetCurrent(nullptr);
     }
     return largest;
 }

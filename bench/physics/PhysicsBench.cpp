@@ -22,9 +22,9 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Time.h"
 
 #ifdef HORDE_HAVE_BULLET
 #include <btBulletCollisionCommon.h>
@@ -87,11 +87,9 @@ struct HookCounter : engine::Component {
 };
 
 void RunOurs(benchmark::State& state, float band) {
-    engine::Time::Reset();
-    engine::PhysicsWorld::Clear();
+    engine::Runtime runtime({.modules = engine::Modules::None});  // stepped by hand
     engine::PhysicsSettings::LoadDefault();
-    engine::Scene scene;
-    engine::Scene::SetCurrent(&scene);
+    engine::Scene& scene = runtime.scene();
     Workload w(static_cast<int>(state.range(0)), band);
     int64_t hooks = 0;
     auto place = [&](const Box& b, const char* layer, bool trigger) -> engine::SceneObject& {
@@ -122,8 +120,6 @@ void RunOurs(benchmark::State& state, float band) {
     }
     state.counters["hooks/step"] = benchmark::Counter(static_cast<double>(hooks) / state.iterations());
     state.counters["contacts"] = static_cast<double>(engine::PhysicsWorld::TriggerContactCount());
-    engine::PhysicsWorld::Clear();
-    engine::Scene::SetCurrent(nullptr);
 }
 
 void BM_PhysicsStep(benchmark::State& state) { RunOurs(state, kWorldWidth); }

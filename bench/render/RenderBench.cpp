@@ -10,21 +10,17 @@
 #include "bench/game/ShippedLevel.h"
 #include "characters/HPController.h"
 #include "characters/Player.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -39,30 +35,22 @@ constexpr const char* kStressLevel = "levels/stress.json";
 class RunningLevel {
 public:
     RunningLevel(const engine::Template* level, int characters) {
-        engine::Time::Reset();
         engine::Screen::Set(540, 960);
-        engine::Scene::SetCurrent(&scene_);
         bench::AddGameCore(scene_);
         if (level) bench::BuildLevel(*level, characters);
         if (Player* player = Player::Instance(); player && player->HPController) player->HPController->AddHP(1e9f);
-        loop_.physicsStep = engine::PhysicsWorld::Step;
-        loop_.advanceAnimation = engine::AnimationSystem::Advance;
-        loop_.advanceTweens = engine::Tweens::Update;
-        for (int i = 0; i < 60; ++i) loop_.Frame(kFrame);
-    }
-    ~RunningLevel() {
-        engine::Tweens::KillAll();
-        engine::Scene::SetCurrent(nullptr);
+        for (int i = 0; i < 60; ++i) Frame();
     }
 
-    void Frame() { loop_.Frame(kFrame); }
+    // The game's frame without audio, UI and drawing: each benchmark draws where it measures.
+    void Frame() { runtime_.Frame(kFrame); }
     const engine::Scene& scene() const { return scene_; }
     const engine::Camera* camera() const { return engine::Camera::main(); }
 
 private:
     engine::LogCapture log_;  // no UI around the level
-    engine::Scene scene_;
-    engine::FrameLoop loop_{scene_};
+    engine::Runtime runtime_{{.modules = engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens}};
+    engine::Scene& scene_ = runtime_.scene();
 };
 
 std::unique_ptr<RunningLevel> LargestLevel300() {
@@ -143,9 +131,9 @@ void ReportDrawing(benchmark::State& state, std::vector<double>& seconds) {
 // Whole frames of the level in a 540x960 window (Mesa's software renderer under Xvfb here):
 // logic, drawing and presenting.
 void BM_RenderFrameLargestLevel300(benchmark::State& state) {
+    auto level = LargestLevel300();  // first: the window writes the level's screen and input
     auto platform = OpenWindow(state);
     if (!platform) return;
-    auto level = LargestLevel300();
     float dt = 0.f;
     std::vector<double> seconds;
     seconds.reserve(static_cast<size_t>(state.max_iterations));
@@ -169,10 +157,10 @@ BENCHMARK(BM_RenderFrameLargestLevel300)->Unit(benchmark::kMillisecond)->Iterati
 // (UI included); medianFps is what the drawing alone allows, from the wall time of the same
 // span, which includes the software renderer's threads finishing the picture.
 void BM_RenderDrawStress(benchmark::State& state) {
+    auto level = StressLevel();  // first: the window writes the level's screen and input
     auto platform = OpenWindow(state);
     if (!platform) return;
     engine::Renderer::SetOverlay([](int width, int height) { engine::UiSystem::Draw(width, height); });
-    auto level = StressLevel();
     float dt = 0.f;
     std::vector<double> seconds, cpu;
     seconds.reserve(static_cast<size_t>(state.max_iterations));

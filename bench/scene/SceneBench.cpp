@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/Template.h"
-#include "engine/loop/FrameLoop.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
@@ -14,21 +14,17 @@ struct Spinner : engine::Component {
 
 // One frame's update dispatch over 10,000 components on 1,000 objects.
 void BM_SceneUpdate10000(benchmark::State& state) {
-    engine::Time::Reset();
-    engine::Scene scene;
-    engine::Scene::SetCurrent(&scene);
+    engine::Runtime runtime({.modules = engine::Modules::None});
     for (int o = 0; o < 1000; ++o) {
-        engine::SceneObject& obj = scene.CreateObject("o");
+        engine::SceneObject& obj = runtime.scene().CreateObject("o");
         for (int c = 0; c < 10; ++c) obj.AddComponent<Spinner>();
     }
-    engine::FrameLoop loop(scene);
-    loop.Frame(1.f / 60.f);
+    runtime.Frame(1.f / 60.f);
     for (auto _ : state) {
-        loop.Frame(1.f / 60.f);
+        runtime.Frame(1.f / 60.f);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 10000);
-    engine::Scene::SetCurrent(nullptr);
 }
 BENCHMARK(BM_SceneUpdate10000)->Unit(benchmark::kMicrosecond);
 
@@ -56,21 +52,17 @@ engine::Template FortyObjects() {
 }
 
 void BM_SceneInstantiate40(benchmark::State& state) {
-    engine::Time::Reset();
-    engine::Scene scene;
-    engine::Scene::SetCurrent(&scene);
+    engine::Runtime runtime({.modules = engine::Modules::None});
     const engine::Template tmpl = FortyObjects();
-    engine::FrameLoop loop(scene);
     for (auto _ : state) {
         engine::SceneObject* built = engine::Instantiate(tmpl);
         benchmark::DoNotOptimize(built);
         state.PauseTiming();
         engine::Destroy(*built);
-        loop.Frame(1.f / 60.f);  // the deferred destroy happens at the end of the frame
+        runtime.Frame(1.f / 60.f);  // the deferred destroy happens at the end of the frame
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 40);
-    engine::Scene::SetCurrent(nullptr);
 }
 BENCHMARK(BM_SceneInstantiate40)->Unit(benchmark::kMicrosecond);
 

@@ -5,10 +5,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/input/Screen.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -27,9 +26,6 @@ public:
 class FeedbackScene {
 public:
     FeedbackScene() {
-        engine::Time::Reset();
-        engine::Scene::SetCurrent(&scene_);
-        engine::UiSystem::Reset();
         engine::Screen::Set(1080, 1920);
         engine::Assets::SetRoot(HORDE_ASSETS_DIR);
         engine::SceneObject& eye = scene_.CreateObject("Camera");
@@ -57,25 +53,21 @@ public:
         coins.target.Reset(&iconRect);
         scene_.EndBuild(ui);
     }
-    ~FeedbackScene() {
-        engine::UiSystem::Reset();
-        engine::Scene::SetCurrent(nullptr);
-    }
 
     // One frame of a fight: hits on the first victims, a kill's coin every fourth frame, then
     // the layers' update and the UI's layout and triangles.
     void Frame(int hits) {
         for (int i = 0; i < hits; ++i) UIDamageNumbers::Show(*victims_[i % kVictims], 7.f + static_cast<float>(frame_ % 90));
         if (frame_ % 4 == 0) UICoinFlight::Launch(victims_[frame_ % kVictims]->object().position());
-        loop_.Frame(1.f / 60.f);
+        runtime_.Frame(1.f / 60.f);
         benchmark::DoNotOptimize(engine::UiSystem::BuildDrawList());
         ++frame_;
     }
 
 private:
     static constexpr int kVictims = 8;
-    engine::Scene scene_;
-    engine::FrameLoop loop_{scene_};
+    engine::Runtime runtime_{{.modules = engine::Modules::None}};  // the layers' own update only
+    engine::Scene& scene_ = runtime_.scene();
     Victim* victims_[kVictims] = {};
     int frame_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,11 +22,10 @@ using engine::ImageShape;
 // A full game HUD: top bar with money, level and experience, the horde counter, three upgrade
 // buttons with icon, texts and outline, the joystick, and health bars over 60 characters.
 struct Hud {
-    engine::Scene scene;
+    engine::Runtime runtime{{.modules = engine::Modules::None}};
+    engine::Scene& scene = runtime.scene();
 
     Hud() {
-        engine::Scene::SetCurrent(&scene);
-        engine::UiSystem::Reset();
         engine::Screen::Set(1080, 1920);
         scene.CreateObject("Camera").AddComponent<engine::Camera>();
         engine::SceneObject& canvas = scene.CreateObject("Hud");
@@ -76,11 +76,6 @@ struct Hud {
             Shape(Rect("Fill", hp, {0, 0}, {1, 1}, {0, 0}, {0, 0}), ImageShape::Rect, {0.9f, 0.2f, 0.2f, 1}).fillAmount = 0.7f;
         }
     }
-    ~Hud() {
-        engine::UiSystem::Reset();
-        engine::Scene::SetCurrent(nullptr);
-    }
-
     engine::SceneObject& Rect(const std::string& name, engine::SceneObject& parent, glm::vec2 anchorMin,
                               glm::vec2 anchorMax, glm::vec2 position, glm::vec2 size) {
         engine::SceneObject& o = scene.CreateObject(name, &parent);

@@ -4,17 +4,20 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
 namespace {
 // Unregistered animators leave a hole that the next Advance closes, so that order is kept and
 // an event may disable any animator while the list is walked.
-std::vector<Animator*>& List() {
-    static std::vector<Animator*> list;
-    return list;
-}
-bool holes = false;
+struct Animators {
+    std::vector<Animator*> list;
+    bool holes = false;
+};
+
+Animators& State() { return Runtime::Current().State<Animators>(); }
+std::vector<Animator*>& List() { return State().list; }
 }  // namespace
 
 void AnimationSystem::Register(Animator& animator) {
@@ -27,7 +30,7 @@ void AnimationSystem::Unregister(Animator& animator) {
     if (animator.systemSlot_ < 0) return;
     List()[animator.systemSlot_] = nullptr;
     animator.systemSlot_ = -1;
-    holes = true;
+    State().holes = true;
 }
 
 void AnimationSystem::Advance(float dt) {
@@ -35,6 +38,7 @@ void AnimationSystem::Advance(float dt) {
     const size_t count = list.size();  // animators enabled by events start next frame
     for (size_t i = 0; i < count; ++i)
         if (Animator* a = list[i]) a->Advance(dt);
+    bool& holes = State().holes;
     if (!holes) return;
     std::erase(list, nullptr);
     for (size_t i = 0; i < list.size(); ++i) list[i]->systemSlot_ = static_cast<int>(i);

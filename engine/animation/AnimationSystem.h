@@ -7,7 +7,7 @@ class Animator;
 // Every enabled animator, advanced once a frame in the order they were enabled.
 class AnimationSystem {
 public:
-    static void Advance(float dt);  // the frame-loop slot
+    static void Advance(float dt);  // the runtime frame's animation phase
     static int Count();
 
     // Animators only.

@@ -4,6 +4,7 @@
 #include "engine/assets/Reflect.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -45,18 +46,15 @@ void Template::OnLoaded(LoadContext& ctx) {
         return;
     }
     objectCount = TemplateBuilder::CountObjects(root, ctx);
-    Scene* previous = Scene::HasCurrent() ? &Scene::Current() : nullptr;
-    {
-        Scene scratch;
-        Scene::SetCurrent(&scratch);
-        scratch.BeginBuild();
-        TemplateBuilder builder(scratch, ctx);
-        SceneObject* built = builder.Build(*this, nullptr);
-        ctx.ResolveDeferred();
-        if (built && ctx.ok())
-            for (const TemplateCheck& check : TemplateChecks()) check(*built, ctx);
-        Scene::SetCurrent(previous);
-    }
+    // Built and checked in a runtime of its own, so that loading leaves the running one untouched.
+    Runtime scratch(RuntimeDef{.modules = Modules::None});
+    Scene& scene = scratch.scene();
+    scene.BeginBuild();
+    TemplateBuilder builder(scene, ctx);
+    SceneObject* built = builder.Build(*this, nullptr);
+    ctx.ResolveDeferred();
+    if (built && ctx.ok())
+        for (const TemplateCheck& check : TemplateChecks()) check(*built, ctx);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -19,10 +20,7 @@ struct State {
     AudioListener* listener = nullptr;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return Runtime::Current().State<State>(); }
 
 }  // namespace
 

@@ -9,19 +9,18 @@
 #include "engine/assets/Reflect.h"
 #include "engine/input/Screen.h"
 #include "engine/render/ComponentList.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
 
-std::vector<VirtualCamera*>& cameras() {
-    static std::vector<VirtualCamera*> list;  // in enabling order
-    return list;
-}
+struct VirtualCameras {
+    std::vector<VirtualCamera*> list;  // in enabling order
+    uint64_t enabled = 0;              // enablings so far
+};
 
-uint64_t& enableCounter() {
-    static uint64_t n = 0;
-    return n;
-}
+std::vector<VirtualCamera*>& cameras() { return Runtime::Current().State<VirtualCameras>().list; }
+uint64_t& enableCounter() { return Runtime::Current().State<VirtualCameras>().enabled; }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
@@ -46,9 +47,6 @@ glm::vec3 Random::InsideUnitSphere() {
     }
 }
 
-Random& Random::Global() {
-    static Random instance;
-    return instance;
-}
+Random& Random::Global() { return Runtime::Current().State<Random>(); }
 
 }  // namespace engine

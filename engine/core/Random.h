@@ -4,11 +4,13 @@
 
 namespace engine {
 
-// Seedable random numbers. The headless platform seeds the global generator from --seed so
-// that a run repeats exactly; the desktop seeds it from the clock.
+// Seedable random numbers. The global generator is the current runtime's, seeded from its
+// definition: the app's from --seed so that a headless run repeats exactly, from the clock on
+// the desktop.
 class Random {
 public:
-    explicit Random(uint64_t seed = 0x9E3779B97F4A7C15ull);
+    static constexpr uint64_t kDefaultSeed = 0x9E3779B97F4A7C15ull;
+    explicit Random(uint64_t seed = kDefaultSeed);
     void Seed(uint64_t seed);
     uint32_t NextU32();
     float Value();                       // in [0, 1]

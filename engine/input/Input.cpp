@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
 
 #include <array>
 
@@ -21,10 +22,7 @@ struct State {
     std::optional<glm::vec2> stick;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return Runtime::Current().State<State>(); }
 
 void Change(ButtonState& b, bool held) {
     if (held == b.held) return;

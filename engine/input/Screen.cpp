@@ -1,4 +1,5 @@
 #include "engine/input/Screen.h"
+#include "engine/runtime/Runtime.h"
 
 #include <algorithm>
 
@@ -13,10 +14,7 @@ struct State {
     ScreenInsets insets;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return Runtime::Current().State<State>(); }
 
 }  // namespace
 

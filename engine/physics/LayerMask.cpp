@@ -13,7 +13,7 @@ int LayerNamed(const std::string& name) {
     static bool triedSettings = false;
     if (layer < 0 && !triedSettings) {
         triedSettings = true;
-        PhysicsSettings::LoadDefault();
+        PhysicsSettings::Default();
         layer = Layers::NameToLayer(name);
     }
     return layer;

@@ -11,6 +11,7 @@
 #include "engine/physics/ShapeCast.h"
 #include "engine/physics/ShapeMath.h"
 #include "engine/physics/WorldState.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -71,10 +72,7 @@ bool Earlier(const QueryHit& a, const QueryHit& b) {
     return a.hit.distance < b.hit.distance || (a.hit.distance == b.hit.distance && a.serial < b.serial);
 }
 
-std::vector<QueryHit>& Scratch() {
-    static std::vector<QueryHit> hits;
-    return hits;
-}
+std::vector<QueryHit>& Scratch() { return Runtime::Current().State<std::vector<QueryHit>>(); }
 
 }  // namespace
 

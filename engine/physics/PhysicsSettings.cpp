@@ -36,13 +36,17 @@ void PhysicsSettings::OnLoaded(LoadContext& ctx) {
             ctx.Fail("a pair of names from \"layers\"");
         }
     if (!std::isfinite(gravity.x + gravity.y + gravity.z)) ctx.Fail("gravity", "three finite numbers");
-    if (ctx.ok()) Apply();
+    if (ctx.ok()) DefineLayers();
 }
 
-void PhysicsSettings::Apply() const {
+void PhysicsSettings::DefineLayers() const {
     Layers::Clear();
     for (size_t i = 0; i < layers.size(); ++i)
         if (!layers[i].empty()) Layers::Define(static_cast<int>(i), layers[i]);
+}
+
+void PhysicsSettings::Apply() const {
+    DefineLayers();
     for (int a = 0; a < Layers::kCount; ++a)
         for (int b = a; b < Layers::kCount; ++b) Physics::IgnoreLayerCollision(a, b, true);
     for (const auto& pair : collide)
@@ -50,8 +54,10 @@ void PhysicsSettings::Apply() const {
     Physics::gravity = gravity;
 }
 
+const PhysicsSettings* PhysicsSettings::Default() { return Assets::Get<PhysicsSettings>(kDefaultPath); }
+
 const PhysicsSettings* PhysicsSettings::LoadDefault() {
-    const PhysicsSettings* settings = Assets::Get<PhysicsSettings>(kDefaultPath);
+    const PhysicsSettings* settings = Default();
     if (settings) settings->Apply();
     return settings;
 }

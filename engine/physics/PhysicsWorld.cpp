@@ -8,18 +8,13 @@
 #include "engine/physics/PhysicsStep.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldState.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
-WorldState& WorldState::Get() {
-    static WorldState world;
-    return world;
-}
+WorldState& WorldState::Get() { return Runtime::Current().State<WorldState>(); }
 
-StepScratch& PhysicsStep::S() {
-    static StepScratch scratch;
-    return scratch;
-}
+StepScratch& PhysicsStep::S() { return Runtime::Current().State<StepScratch>(); }
 
 namespace {
 
@@ -61,19 +56,6 @@ void PhysicsWorld::Step(float dt) {
     P::FindTriggerPairs(escaped);
     P::CollectExits();
     P::Deliver();
-}
-
-void PhysicsWorld::Clear() {
-    WorldState& w = W();
-    for (ColliderProxy& p : w.colliders)
-        if (p.collider) p.collider->slot_ = -1;
-    for (BodyState& b : w.bodies)
-        if (b.rb) b.rb->slot_ = -1;
-    for (JointState& j : w.joints)
-        if (j.joint) j.joint->slot_ = -1;
-    const auto matrix = w.layerMatrix;
-    w = WorldState();
-    w.layerMatrix = matrix;
 }
 
 size_t PhysicsWorld::ColliderCount() { return W().colliderCount; }

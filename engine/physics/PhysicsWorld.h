@@ -8,8 +8,8 @@ class Collider;
 class Rigidbody;
 class CharacterJoint;
 
-// The one physics world. Colliders, bodies and joints join it when enabled and leave when
-// disabled or destroyed. Step is the frame loop's physics slot:
+// The physics world of the current runtime. Colliders, bodies and joints join it when enabled and
+// leave when disabled or destroyed. Step is the runtime frame's physics phase:
 //   1 read every collider's pose from its object   2 integrate dynamic bodies
 //   3 resolve contacts and joints, write dynamic poses back   4 find trigger overlaps
 //   5 deliver trigger hooks: exits, then enters, then stays, each in pair order
@@ -17,8 +17,6 @@ class CharacterJoint;
 class PhysicsWorld {
 public:
     static void Step(float dt);
-    // Forgets every collider, body, joint and contact (tests, scene teardown).
-    static void Clear();
 
     static size_t ColliderCount();
     static size_t BodyCount();

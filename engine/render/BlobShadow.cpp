@@ -2,14 +2,12 @@
 
 #include "engine/assets/Reflect.h"
 #include "engine/render/ComponentList.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
 
-std::vector<BlobShadow*>& registry() {
-    static std::vector<BlobShadow*> list;
-    return list;
-}
+std::vector<BlobShadow*>& registry() { return Runtime::Current().State<std::vector<BlobShadow*>>(); }
 
 }  // namespace
 

@@ -10,14 +10,13 @@
 #include "engine/assets/Reflect.h"
 #include "engine/input/Screen.h"
 #include "engine/render/ComponentList.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
 
-std::vector<Camera*>& cameras() {
-    static std::vector<Camera*> list;  // in enabling order
-    return list;
-}
+// In enabling order.
+std::vector<Camera*>& cameras() { return Runtime::Current().State<std::vector<Camera*>>(); }
 
 }  // namespace
 

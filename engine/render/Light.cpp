@@ -4,14 +4,13 @@
 
 #include "engine/assets/Reflect.h"
 #include "engine/render/ComponentList.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
 
-std::vector<Light*>& lights() {
-    static std::vector<Light*> list;  // in enabling order
-    return list;
-}
+// In enabling order.
+std::vector<Light*>& lights() { return Runtime::Current().State<std::vector<Light*>>(); }
 
 }  // namespace
 

@@ -4,14 +4,12 @@
 
 #include "engine/assets/Reflect.h"
 #include "engine/render/ComponentList.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
 
-std::vector<MeshRenderer*>& registry() {
-    static std::vector<MeshRenderer*> list;
-    return list;
-}
+std::vector<MeshRenderer*>& registry() { return Runtime::Current().State<std::vector<MeshRenderer*>>(); }
 
 }  // namespace
 

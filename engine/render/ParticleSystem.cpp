@@ -9,21 +9,19 @@
 #include "engine/assets/Reflect.h"
 #include "engine/core/Random.h"
 #include "engine/render/ComponentList.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
 
-std::vector<ParticleSystem*>& registry() {
-    static std::vector<ParticleSystem*> list;
-    return list;
-}
+std::vector<ParticleSystem*>& registry() { return Runtime::Current().State<std::vector<ParticleSystem*>>(); }
 
 // Effects draw from their own generator so that they never shift the game's random sequence.
-Random& effectRandom() {
-    static Random r(0x5EEDF00Dull);
-    return r;
-}
+struct EffectRandom {
+    Random random{0x5EEDF00Dull};
+};
+Random& effectRandom() { return Runtime::Current().State<EffectRandom>().random; }
 
 // Particle storage is lent to a system while it emits or shows particles and taken back when
 // it falls idle: a crowd whose every character carries an effect that rarely plays holds the

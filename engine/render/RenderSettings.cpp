@@ -1,27 +1,18 @@
 #include "engine/render/RenderSettings.h"
 
 #include "engine/render/Material.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
-void RenderSettings::Reset() {
-    const EnvironmentDefaults d;
-    fog = d.fog;
-    fogColor = d.fogColor;
-    fogStartDistance = d.fogStartDistance;
-    fogEndDistance = d.fogEndDistance;
-    ambientLight = d.ambientLight;
-    skybox = nullptr;
-    skyTopColor = d.skyTopColor;
-    skyBottomColor = d.skyBottomColor;
-}
+RenderSettings& RenderSettings::Current() { return Runtime::Current().State<RenderSettings>(); }
 
-Color RenderSettings::SkyTop() {
+Color RenderSettings::SkyTop() const {
     if (!skybox) return skyTopColor;
     return skybox->HasColor("_TopColor") ? skybox->GetColor("_TopColor") : skybox->color;
 }
 
-Color RenderSettings::SkyBottom() {
+Color RenderSettings::SkyBottom() const {
     if (!skybox) return skyBottomColor;
     return skybox->HasColor("_BottomColor") ? skybox->GetColor("_BottomColor") : skybox->color;
 }

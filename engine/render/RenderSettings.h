@@ -19,21 +19,14 @@ struct EnvironmentDefaults {
 // The look of the scene: linear distance fog (per pixel, by distance from the camera), ambient
 // light and the sky. The sky is the Sky material `skybox` when set ("_TopColor" and
 // "_BottomColor", else its colour), otherwise the gradient of skyTopColor and skyBottomColor.
-struct RenderSettings {
-    static inline bool fog = EnvironmentDefaults{}.fog;
-    static inline Color fogColor = EnvironmentDefaults{}.fogColor;
-    static inline float fogStartDistance = EnvironmentDefaults{}.fogStartDistance;
-    static inline float fogEndDistance = EnvironmentDefaults{}.fogEndDistance;
-    static inline Color ambientLight = EnvironmentDefaults{}.ambientLight;
-    static inline const Material* skybox = nullptr;
-    static inline Color skyTopColor = EnvironmentDefaults{}.skyTopColor;
-    static inline Color skyBottomColor = EnvironmentDefaults{}.skyBottomColor;
+struct RenderSettings : EnvironmentDefaults {
+    const Material* skybox = nullptr;
 
-    // Back to the defaults (tests, a level without an environment).
-    static void Reset();
+    // The current runtime's.
+    static RenderSettings& Current();
     // The sky's two colours, from skybox when set.
-    static Color SkyTop();
-    static Color SkyBottom();
+    Color SkyTop() const;
+    Color SkyBottom() const;
 };
 
 }  // namespace engine

@@ -146,9 +146,10 @@ void SetFrameUniforms(const MeshProgram& p, const RenderQueue& queue) {
     p.program.Use();
     GlProgram::Set(p.viewProjection, queue.projection() * queue.view());
     GlProgram::Set(p.cameraPosition, queue.cameraPosition());
-    GlProgram::Set(p.fogColor, RenderSettings::fogColor.vec());
-    const float fogRange = std::max(RenderSettings::fogEndDistance - RenderSettings::fogStartDistance, 1e-3f);
-    GlProgram::Set(p.fog, glm::vec3(RenderSettings::fogStartDistance, 1.f / fogRange, RenderSettings::fog ? 1.f : 0.f));
+    const RenderSettings& look = RenderSettings::Current();
+    GlProgram::Set(p.fogColor, look.fogColor.vec());
+    const float fogRange = std::max(look.fogEndDistance - look.fogStartDistance, 1e-3f);
+    GlProgram::Set(p.fog, glm::vec3(look.fogStartDistance, 1.f / fogRange, look.fog ? 1.f : 0.f));
     glm::vec3 direction{0.3f, -0.8f, 0.5f};
     glm::vec3 light{1.f};
     if (const Light* l = Light::main()) {
@@ -157,7 +158,7 @@ void SetFrameUniforms(const MeshProgram& p, const RenderQueue& queue) {
     }
     GlProgram::Set(p.lightDirection, glm::normalize(direction));
     GlProgram::Set(p.lightColor, light);
-    GlProgram::Set(p.ambient, Rgb(RenderSettings::ambientLight));
+    GlProgram::Set(p.ambient, Rgb(look.ambientLight));
 }
 
 // After the opaque pass, on the far plane: only the pixels nothing covers are shaded.
@@ -170,8 +171,8 @@ void DrawSky(State& s, const RenderQueue& queue) {
     s.sky.Use();
     GlProgram::Set(s.skyInverse, glm::inverse(queue.projection() * queue.view()));
     GlProgram::Set(s.skyCamera, queue.cameraPosition());
-    GlProgram::Set(s.skyTop, Rgb(RenderSettings::SkyTop()));
-    GlProgram::Set(s.skyBottom, Rgb(RenderSettings::SkyBottom()));
+    GlProgram::Set(s.skyTop, Rgb(RenderSettings::Current().SkyTop()));
+    GlProgram::Set(s.skyBottom, Rgb(RenderSettings::Current().SkyBottom()));
     s.skyVao.Bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -280,7 +281,7 @@ void Renderer::Render() {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);  // the overlay may have clipped with it last frame
     glDepthMask(GL_TRUE);
-    const Color clear = RenderSettings::SkyBottom();
+    const Color clear = RenderSettings::Current().SkyBottom();
     glClearColor(clear.r, clear.g, clear.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 

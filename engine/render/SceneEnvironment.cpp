@@ -5,14 +5,15 @@
 namespace engine {
 
 void SceneEnvironment::Apply() const {
-    RenderSettings::fog = fog;
-    RenderSettings::fogColor = fogColor;
-    RenderSettings::fogStartDistance = fogStartDistance;
-    RenderSettings::fogEndDistance = fogEndDistance;
-    RenderSettings::ambientLight = ambientLight;
-    RenderSettings::skybox = skybox.get();
-    RenderSettings::skyTopColor = skyTopColor;
-    RenderSettings::skyBottomColor = skyBottomColor;
+    RenderSettings& look = RenderSettings::Current();
+    look.fog = fog;
+    look.fogColor = fogColor;
+    look.fogStartDistance = fogStartDistance;
+    look.fogEndDistance = fogEndDistance;
+    look.ambientLight = ambientLight;
+    look.skybox = skybox.get();
+    look.skyTopColor = skyTopColor;
+    look.skyBottomColor = skyBottomColor;
 }
 
 ENGINE_COMPONENT(SceneEnvironment, engine::Component) {

@@ -3,38 +3,27 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
-namespace {
-Scene* gCurrent = nullptr;
-}
 
-Scene::Scene() {
-    if (!gCurrent) gCurrent = this;
-}
+Scene::Scene() = default;
 
 Scene::~Scene() {
     // Every live object leaves through the destroy path, so that components unregister from the
     // engine's systems (physics, animation, audio) before their memory goes.
-    Scene* previous = gCurrent == this ? nullptr : gCurrent;
-    gCurrent = this;
     const std::vector<SceneObject*> roots = roots_;
     for (SceneObject* root : roots) Destroy(*root);
     EndFrame();
-    gCurrent = previous;
     for (auto& entry : routines_)
         if (entry.handle) entry.handle.destroy();
     routines_.clear();
     for (SceneObject* o : objects_) objectPool_.Release(o);  // made by the teardown's own hooks
 }
 
-Scene& Scene::Current() {
-    ENGINE_ASSERT(gCurrent);
-    return *gCurrent;
-}
-bool Scene::HasCurrent() { return gCurrent != nullptr; }
-void Scene::SetCurrent(Scene* scene) { gCurrent = scene; }
+Scene& Scene::Current() { return Runtime::Current().scene(); }
+bool Scene::HasCurrent() { return Runtime::HasCurrent(); }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     objects_.push_back(new (objectPool_.Allocate()) SceneObject(*this, std::move(name)));

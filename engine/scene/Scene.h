@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// Owns every scene object and runs the per-object phases of the frame loop. Structural changes
-// made while a phase iterates (new objects, destroys) are safe: new components join the
+// Owns every scene object and runs the per-object phases of the runtime's frame. Structural
+// changes made while a phase iterates (new objects, destroys) are safe: new components join the
 // dispatch lists and get Start in the next update phase; destroyed ones stop at once and are
 // freed in EndFrame.
 class Scene {
@@ -21,10 +21,9 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The scene the frame loop runs; set by the loop and by tests.
+    // The scene of the current runtime.
     static Scene& Current();
     static bool HasCurrent();
-    static void SetCurrent(Scene* scene);
 
     // A new active object at the root, or under parent (local pose at the origin).
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -48,7 +47,7 @@ public:
         return nullptr;
     }
 
-    // Frame phases, called by the frame loop in this order.
+    // Frame phases, called by the runtime's frame in this order.
     void DispatchFixedUpdate();
     void DispatchUpdate();     // pending Starts first, then Update in creation order
     void RunRoutines();

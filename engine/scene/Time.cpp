@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Runtime.h"
+
 namespace engine {
 namespace {
 
@@ -14,19 +16,19 @@ struct State {
     double unscaledTime = 0.0;
     uint64_t frame = 0;
     double fixedAccumulator = 0.0;
+    float fixedDelta = Time::kFixedDeltaTime;
     bool inFixedStep = false;
     int targetFrameRate = -1;
     int vSyncCount = 1;
 };
 
-State& state() {
-    static State s;
-    return s;
-}
+State& state() { return Runtime::Current().State<State>(); }
 
 }  // namespace
 
-float Time::deltaTime() { return state().inFixedStep ? kFixedDeltaTime : state().delta; }
+float Time::deltaTime() { return state().inFixedStep ? state().fixedDelta : state().delta; }
+float Time::fixedDeltaTime() { return state().fixedDelta; }
+void Time::SetFixedDeltaTime(float step) { state().fixedDelta = step; }
 float Time::unscaledDeltaTime() { return state().unscaledDelta; }
 float Time::timeScale() { return state().scale; }
 void Time::SetTimeScale(float scale) { state().scale = std::isfinite(scale) ? std::max(0.f, scale) : 1.f; }
@@ -53,8 +55,8 @@ int Time::TakeFixedSteps() {
     State& s = state();
     int steps = 0;
     // A small tolerance keeps 60 fps frames from drifting a step late through rounding.
-    while (s.fixedAccumulator + 1e-7 >= kFixedDeltaTime) {
-        s.fixedAccumulator -= kFixedDeltaTime;
+    while (s.fixedAccumulator + 1e-7 >= s.fixedDelta) {
+        s.fixedAccumulator -= s.fixedDelta;
         ++steps;
     }
     return steps;
@@ -62,6 +64,5 @@ int Time::TakeFixedSteps() {
 
 void Time::SetInFixedStep(bool inStep) { state().inFixedStep = inStep; }
 
-void Time::Reset() { state() = State{}; }
 
 }  // namespace engine

@@ -3,16 +3,17 @@
 
 namespace engine {
 
-// Frame time as the game sees it. The frame loop advances it; everything else reads it.
+// Frame time as the game sees it, of the current runtime. Its frame advances it; everything else
+// reads it.
 class Time {
 public:
-    static constexpr float kFixedDeltaTime = 0.02f;
+    static constexpr float kFixedDeltaTime = 0.02f;  // the default physics step
     static constexpr float kMaxFrameTime = 0.1f;
 
     // Scaled frame time; inside a physics step it is the fixed step.
     static float deltaTime();
     static float unscaledDeltaTime();
-    static float fixedDeltaTime() { return kFixedDeltaTime; }
+    static float fixedDeltaTime();
     static float timeScale();
     static void SetTimeScale(float scale);
     static double time();          // scaled seconds since start
@@ -24,11 +25,11 @@ public:
     static int vSyncCount();
     static void SetVSyncCount(int count);
 
-    // Frame loop only.
+    // The runtime's frame only.
     static void BeginFrame(float realElapsed);
     static int TakeFixedSteps();   // how many fixed steps the accumulated scaled time asks for
     static void SetInFixedStep(bool inStep);
-    static void Reset();
+    static void SetFixedDeltaTime(float step);  // the runtime, from its definition
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/services/EventLog.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
@@ -18,10 +19,7 @@ struct SdkState {
     Event<> onInitialized;
 };
 
-SdkState& sdk() {
-    static SdkState s;
-    return s;
-}
+SdkState& sdk() { return Runtime::Current().State<SdkState>(); }
 
 // A whole float is written as an integer ("value":0), any other as a float.
 nlohmann::ordered_json Number(float value) {

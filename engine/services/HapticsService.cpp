@@ -1,14 +1,12 @@
 #include "engine/services/HapticsService.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/services/EventLog.h"
 
 namespace engine {
 namespace {
 
-std::vector<HapticPattern>& record() {
-    static std::vector<HapticPattern> played;
-    return played;
-}
+std::vector<HapticPattern>& record() { return Runtime::Current().State<std::vector<HapticPattern>>(); }
 
 }  // namespace
 
@@ -33,7 +31,5 @@ void HapticsService::Play(HapticPattern pattern, bool allowFallback) {
 }
 
 const std::vector<HapticPattern>& HapticsService::played() { return record(); }
-
-void HapticsService::ClearRecord() { record().clear(); }
 
 }  // namespace engine

@@ -17,7 +17,6 @@ public:
     // allowFallback: whether the device may play a plain vibration when it lacks the pattern.
     static void Play(HapticPattern pattern, bool allowFallback);
     static const std::vector<HapticPattern>& played();
-    static void ClearRecord();
 
     static std::function<void(HapticPattern, bool allowFallback)> platformHook;
 };

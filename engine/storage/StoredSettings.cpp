@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Storage.h"
 
@@ -16,10 +17,7 @@ struct Store {
     std::filesystem::path loadedFrom;  // empty: not read yet
 };
 
-Store& store() {
-    static Store s;
-    return s;
-}
+Store& store() { return Runtime::Current().State<Store>(); }
 
 std::filesystem::path FilePath() { return Storage::PersistentDataPath() / "settings.json"; }
 
@@ -93,7 +91,5 @@ bool StoredSettings::Save() {
     if (!result) Log::Warning("stored settings not saved: " + result.error);
     return result.ok;
 }
-
-void StoredSettings::Reload() { store().loadedFrom.clear(); }
 
 }  // namespace engine

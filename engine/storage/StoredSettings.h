@@ -5,8 +5,8 @@
 namespace engine {
 
 // Stored settings: a small key-value store kept as "settings.json" in the private storage
-// folder. Read on first use (and again after the folder changes); every change is written at once,
-// atomically. A missing or unreadable file reads as empty.
+// folder, one store per runtime. Read on first use (and again after the folder changes); every
+// change is written at once, atomically. A missing or unreadable file reads as empty.
 class StoredSettings {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
@@ -20,8 +20,6 @@ public:
     static void DeleteAll();
     // Writes the store now (each Set already does).
     static bool Save();
-    // Forgets what was read, so the next access reads the file again.
-    static void Reload();
 };
 
 }  // namespace engine

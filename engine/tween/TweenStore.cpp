@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine::detail {
 
@@ -63,10 +64,7 @@ float TweenRecord::Total() const {
     return duration * static_cast<float>(LoopCount());
 }
 
-TweenStore& TweenStore::Get() {
-    static TweenStore store;
-    return store;
-}
+TweenStore& TweenStore::Get() { return Runtime::Current().State<TweenStore>(); }
 
 TweenStore::Guard::~Guard() {
     if (--store.depth_ == 0) store.Flush();

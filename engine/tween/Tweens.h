@@ -12,7 +12,7 @@
 
 namespace engine {
 
-// Factories and the frame-loop slot of the tween store. New tweens play at once, first advanced
+// Factories and the frame phase of the tween store. New tweens play at once, first advanced
 // by the next Update; rotations interpolate the shortest way.
 class Tweens {
 public:
@@ -36,7 +36,7 @@ public:
     static void KillAll();      // level teardown and tests; no callbacks run
     static int ActiveCount();   // live free-standing tweens and sequences
 
-    // The frame-loop slot: advances every playing tween by scaled or unscaled frame time.
+    // The frame phase: advances every playing tween by scaled or unscaled frame time.
     static void Update(float dt, float unscaledDt);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/assets/Reflect.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -8,10 +9,13 @@ ENGINE_COMPONENT(Button, engine::Selectable) {
     t.Field("onClick", &Button::onClick);
 }
 
-Event<>& Button::AnyClick() {
-    static Event<> clicks;
-    return clicks;
-}
+namespace {
+struct AnyClickEvent {
+    Event<> clicks;
+};
+}  // namespace
+
+Event<>& Button::AnyClick() { return Runtime::Current().State<AnyClickEvent>().clicks; }
 
 void Button::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;

@@ -5,6 +5,7 @@
 #include "engine/assets/Reflect.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -24,7 +25,9 @@ ENGINE_COMPONENT(Canvas, engine::Component) {
 }
 
 namespace {
-uint64_t nextOrder = 1;
+struct CanvasOrder {
+    uint64_t next = 1;
+};
 }
 
 float Canvas::scaleFactor() const {
@@ -82,7 +85,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    order_ = nextOrder++;
+    order_ = Runtime::Current().State<CanvasOrder>().next++;
     UiSystem::Register(*this);
 }
 

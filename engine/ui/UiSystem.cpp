@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -68,10 +69,7 @@ struct State {
     glm::vec2 tapPosition{0.f, 0.f};
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return Runtime::Current().State<State>(); }
 
 RectTransform* RectOf(const SceneObject& o) {
     for (const auto& c : o.components())
@@ -372,19 +370,5 @@ void UiSystem::Register(Joystick& joystick) {
     if (std::find(list.begin(), list.end(), &joystick) == list.end()) list.push_back(&joystick);
 }
 void UiSystem::Unregister(Joystick& joystick) { std::erase(S().joysticks, &joystick); }
-
-void UiSystem::Reset() {
-    State& s = S();
-    s.canvases.clear();
-    s.joysticks.clear();
-    s.items.clear();
-    s.sorted.clear();
-    s.drawList.Clear();
-    s.screenOverride = {0.f, 0.f};
-    s.prevHeld = s.pressActive = s.taken = false;
-    s.target.Reset();
-    s.focus.Reset();
-    s.tap = Tap::None;
-}
 
 }  // namespace engine

@@ -60,9 +60,6 @@ public:
     static void Unregister(Canvas& canvas);
     static void Register(Joystick& joystick);
     static void Unregister(Joystick& joystick);
-
-    // Drops every registration and pointer state (between tests and scenes).
-    static void Reset();
 };
 
 }  // namespace engine

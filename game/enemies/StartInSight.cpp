@@ -13,6 +13,7 @@
 #include "enemies/EnemyWayPointHandler.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -71,11 +72,11 @@ std::vector<GuardSeeingTheStart> GuardsSeeingTheStart(const engine::SceneObject&
 
 std::vector<std::string> StartInSightWarnings(const LevelsDataSO& levels) {
     std::vector<std::string> warnings;
-    engine::Scene* previous = engine::Scene::HasCurrent() ? &engine::Scene::Current() : nullptr;
     for (const engine::TemplateRef& level : levels.Levels) {
         if (!level) continue;
-        engine::Scene scene;
-        engine::Scene::SetCurrent(&scene);
+        // Each level built in a runtime of its own, current until it ends.
+        engine::Runtime runtime(engine::RuntimeDef{.modules = engine::Modules::None});
+        engine::Scene& scene = runtime.scene();
         if (engine::SceneObject* root = engine::Instantiate(*level)) {
             for (const GuardSeeingTheStart& guard : GuardsSeeingTheStart(*root)) {
                 char line[96];
@@ -85,7 +86,6 @@ std::vector<std::string> StartInSightWarnings(const LevelsDataSO& levels) {
             scene.Destroy(*root);
             scene.EndFrame();
         }
-        engine::Scene::SetCurrent(previous);
     }
     return warnings;
 }

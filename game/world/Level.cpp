@@ -64,8 +64,8 @@ void Level::Initialize() {
     // Required parts that are missing are skipped so that the level still runs; the log says which.
     auto missing = [this](const char* what) { engine::Log::Error("Level \"" + object().Path() + "\": no " + what); };
     instance = this;
-    engine::RenderSettings::skybox = skybox.get();
-    engine::RenderSettings::fogColor = fogColor;
+    engine::RenderSettings::Current().skybox = skybox.get();
+    engine::RenderSettings::Current().fogColor = fogColor;
 
     CollectBelow(object(), characters);
     for (auto& character : characters) character->Init();

@@ -56,8 +56,7 @@ protected:
             opened = platform->Init(config, error);
         }
         ASSERT_TRUE(opened) << error;
-        engine::RenderSettings::Reset();
-        engine::RenderSettings::fog = false;
+        engine::RenderSettings::Current().fog = false;
         auto& cam = scene.CreateObject("Camera");
         cam.SetPosition({0.f, 0.f, -10.f});
         cam.AddComponent<engine::Camera>();
@@ -135,7 +134,7 @@ TEST_F(RenderSmokeTest, BoxesLandWhereTheCameraProjectsThem) {
 TEST_F(RenderSmokeTest, LightFogAndFlowStripesShowInThePicture) {
     auto& light = scene.CreateObject("Sun");
     light.AddComponent<engine::Light>();  // along +z: straight onto the faces the camera sees
-    engine::RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1.f};
+    engine::RenderSettings::Current().ambientLight = {0.2f, 0.2f, 0.2f, 1.f};
     Box({-2.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, 1.5f, engine::Shader::Lit);
     auto& turned = Box({2.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, 1.5f, engine::Shader::Lit);
     turned.object().SetLocalEulerAngles({0.f, 60.f, 0.f});
@@ -167,10 +166,11 @@ TEST_F(RenderSmokeTest, LightFogAndFlowStripesShowInThePicture) {
     rgba = Draw();
     EXPECT_NE(PixelAt(rgba, {0.f, 3.1f, -0.5f}), before) << "half a period later the band has moved";
 
-    engine::RenderSettings::fog = true;
-    engine::RenderSettings::fogColor = {1.f, 0.f, 1.f, 1.f};
-    engine::RenderSettings::fogStartDistance = 0.f;
-    engine::RenderSettings::fogEndDistance = 9.f;
+    engine::RenderSettings& look = engine::RenderSettings::Current();
+    look.fog = true;
+    look.fogColor = {1.f, 0.f, 1.f, 1.f};
+    look.fogStartDistance = 0.f;
+    look.fogEndDistance = 9.f;
     rgba = Draw();
     EXPECT_EQ(PixelAt(rgba, {-2.f, 0.f, -0.75f}), glm::ivec3(255, 0, 255)) << "beyond the fog's end only fog shows";
 }

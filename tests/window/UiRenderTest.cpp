@@ -23,6 +23,7 @@ protected:
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run (scripts/test does)";
+        ui = std::make_unique<UiFixture>(glm::vec2(0.f));  // first: the window sets its screen size
         platform = engine::Platform::Create(engine::PlatformKind::Desktop);
         engine::PlatformConfig config;
         config.width = 270;
@@ -36,7 +37,6 @@ protected:
             opened = platform->Init(config, error);
         }
         ASSERT_TRUE(opened) << error;
-        ui = std::make_unique<UiFixture>(glm::vec2(0.f));  // the window's own size
         engine::Renderer::SetOverlay(&engine::UiSystem::Draw);
     }
     void TearDown() override {

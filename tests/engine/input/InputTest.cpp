@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../support/RuntimeFixture.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
@@ -8,13 +9,9 @@ namespace {
 using engine::Input;
 using engine::Key;
 
-class InputTest : public ::testing::Test {
+class InputTest : public ::testing::Test, public RuntimeFixture {
 protected:
-    void SetUp() override {
-        Input::Reset();
-        Input::BeginFrame();
-    }
-    void TearDown() override { Input::Reset(); }
+    void SetUp() override { Input::BeginFrame(); }
 
     struct Pointer {
         bool down, held, up;
@@ -101,6 +98,7 @@ TEST_F(InputTest, ResetReleasesWithoutEdgesAndKeepsThePosition) {
 }
 
 TEST(ScreenTest, RejectsNonsenseSizesAndDensities) {
+    RuntimeFixture fresh;
     engine::Screen::Set(-5, 100, 0.f, -1.f);
     EXPECT_EQ(engine::Screen::width(), 0);
     EXPECT_EQ(engine::Screen::height(), 100);

@@ -11,17 +11,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Layers.h"
 
-// A scene whose frame loop steps the physics world, with the shipped layers and matrix.
+// A scene whose frame steps the physics world (and any other module asked for), with the shipped
+// layers and matrix.
 struct PhysicsFixture : SceneFixture {
-    PhysicsFixture() {
-        engine::PhysicsWorld::Clear();
+    explicit PhysicsFixture(uint32_t modules = engine::Modules::Physics) : SceneFixture(modules) {
         engine::PhysicsSettings::LoadDefault();
-        loop.physicsStep = engine::PhysicsWorld::Step;
     }
-    ~PhysicsFixture() { engine::PhysicsWorld::Clear(); }
-
-    // Runs n physics steps (one 0.02 s frame each).
-    void Steps(int n) { Frames(n, 0.02f); }
 
     engine::SceneObject& Object(const std::string& name, glm::vec3 position, const char* layer = "Default") {
         engine::SceneObject& o = scene.CreateObject(name);

@@ -101,7 +101,6 @@ TEST_F(QueryTest, ShapesFollowEveryChangeOfPoseParentOrSize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        engine::PhysicsWorld::Clear();
         SceneObject& holder = Object("holder", {0.f, 0.f, 0.f});
         SceneObject& elsewhere = Object("elsewhere", {10.f, 0.f, 0.f});
         SceneObject& mover = scene.CreateObject("mover", &holder);

@@ -11,6 +11,7 @@ using engine::Physics;
 namespace {
 
 TEST(PhysicsSettingsTest, ShippedSettingsDefineTheLayersAndOnlyTheListedPairsCollide) {
+    RuntimeFixture runtime;
     ASSERT_NE(engine::PhysicsSettings::LoadDefault(), nullptr);
     const char* names[] = {"Default", "Character", "Trigger", "Ragdoll", "Bullet", "Debris", "Sensor"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(Layers::NameToLayer(names[i]), i);
@@ -29,6 +30,7 @@ TEST(PhysicsSettingsTest, ShippedSettingsDefineTheLayersAndOnlyTheListedPairsCol
 }
 
 TEST(PhysicsSettingsTest, BadSettingsAreRefusedWithTheFieldNamed) {
+    RuntimeFixture runtime;
     struct Case {
         std::vector<std::string> layers;
         std::vector<std::vector<std::string>> collide;
@@ -56,6 +58,7 @@ TEST(PhysicsSettingsTest, BadSettingsAreRefusedWithTheFieldNamed) {
 }
 
 TEST(LayerMaskTest, ReadsNamesListsAndNumbersAndRefusesUnknownNames) {
+    RuntimeFixture runtime;
     engine::PhysicsSettings::LoadDefault();
     struct Case {
         const char* json;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../support/RuntimeFixture.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -8,6 +9,7 @@
 namespace {
 
 TEST(HeadlessPlatformTest, FixedFramesNoDrawingAndAClearScreenshotRefusal) {
+    RuntimeFixture runtime;
     auto platform = engine::Platform::Create(engine::PlatformKind::Headless);
     ASSERT_NE(platform, nullptr);
     std::string error;
@@ -25,7 +27,6 @@ TEST(HeadlessPlatformTest, FixedFramesNoDrawingAndAClearScreenshotRefusal) {
     EXPECT_FLOAT_EQ(dt, 1.f / 60.f);
     EXPECT_FALSE(engine::Input::GetMouseButtonDown(0)) << "each poll starts a new input frame";
     EXPECT_TRUE(engine::Input::GetMouseButton(0));
-    engine::Input::Reset();
 
     engine::Renderer::Render();  // no GL context: nothing happens
     EXPECT_FALSE(engine::Renderer::ready());

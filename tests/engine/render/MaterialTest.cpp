@@ -23,12 +23,8 @@ protected:
     void SetUp() override {
         engine::Assets::SetRoot(dir);
         engine::Assets::Clear();
-        engine::RenderSettings::Reset();
     }
-    void TearDown() override {
-        engine::Assets::Clear();
-        engine::RenderSettings::Reset();
-    }
+    void TearDown() override { engine::Assets::Clear(); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 };
 
@@ -91,12 +87,13 @@ TEST_F(MaterialTest, SceneEnvironmentInstallsItsLookWhenEnabled) {
     ASSERT_NE(tmpl, nullptr);
     engine::SceneObject* level = engine::Instantiate(*tmpl);
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(engine::RenderSettings::skybox, nullptr) << "nothing while inactive";
+    const engine::RenderSettings& look = engine::RenderSettings::Current();
+    EXPECT_EQ(look.skybox, nullptr) << "nothing while inactive";
     level->SetActive(true);
-    EXPECT_EQ(engine::RenderSettings::fogColor, Color(0x10 / 255.f, 0x20 / 255.f, 0x30 / 255.f));
-    EXPECT_FLOAT_EQ(engine::RenderSettings::fogEndDistance, 50.f);
-    EXPECT_EQ(engine::RenderSettings::SkyTop(), Color(0.f, 0.f, 1.f));
-    EXPECT_EQ(engine::RenderSettings::SkyBottom(), Color::White());
+    EXPECT_EQ(look.fogColor, Color(0x10 / 255.f, 0x20 / 255.f, 0x30 / 255.f));
+    EXPECT_FLOAT_EQ(look.fogEndDistance, 50.f);
+    EXPECT_EQ(look.SkyTop(), Color(0.f, 0.f, 1.f));
+    EXPECT_EQ(look.SkyBottom(), Color::White());
 }
 
 }  // namespace

@@ -13,11 +13,7 @@ class MaterialTweensTest : public ::testing::Test, public SceneFixture {
 protected:
     engine::MeshRenderer& renderer = scene.CreateObject("Pipe").AddComponent<engine::MeshRenderer>();
 
-    void SetUp() override {
-        engine::Tweens::KillAll();
-        loop.advanceTweens = &engine::Tweens::Update;
-    }
-    void TearDown() override { engine::Tweens::KillAll(); }
+    MaterialTweensTest() : SceneFixture(engine::Modules::Tweens) {}
 };
 
 TEST_F(MaterialTweensTest, FloatAndColourRunFromTheCurrentValue) {

@@ -82,18 +82,12 @@ TEST(Lifecycle, ActivationAndEnablingDeliverMatchedHooks) {
     EXPECT_EQ(Only(f.trace, "Update"), Trace{"c.Update"});
 }
 
-TEST(Lifecycle, FrameOrderAndFixedSteps) {
+TEST(Lifecycle, FixedStepsFollowScaledTime) {
     SceneFixture f;
     f.scene.CreateObject("o").AddComponent<Tracer>(f.trace, "o");
-    std::vector<std::string>& trace = f.trace;
-    f.loop.physicsStep = [&](float) { trace.push_back("physics"); };
-    f.loop.advanceAnimation = [&](float) { trace.push_back("animation"); };
-    f.loop.advanceTweens = [&](float, float) { trace.push_back("tweens"); };
-    f.loop.render = [&] { trace.push_back("render"); };
     f.trace.clear();
     f.Frames(1, 0.045f);  // 0.045 s of scaled time holds two 0.02 s steps
-    EXPECT_EQ(f.trace, (Trace{"o.Start", "o.FixedUpdate", "physics", "o.FixedUpdate", "physics", "o.Update",
-                              "animation", "tweens", "o.LateUpdate", "render"}));
+    EXPECT_EQ(f.trace, (Trace{"o.Start", "o.FixedUpdate", "o.FixedUpdate", "o.Update", "o.LateUpdate"}));
 
     f.trace.clear();
     f.Frames(1, 0.5f);  // real time is capped at 0.1 s per frame: five steps
@@ -164,13 +158,13 @@ TEST(Lifecycle, UpdatesFollowCreationOrderAcrossEnablingAndActivation) {
 TEST(SceneTeardown, DroppingASceneRunsTheDestroyPathOfEveryObject) {
     std::vector<std::string> trace;
     {
-        engine::Scene scene;
-        engine::Scene::SetCurrent(&scene);
+        engine::Runtime runtime(engine::RuntimeDef{.modules = engine::Modules::None});
+        engine::Scene& scene = runtime.scene();
         auto& root = scene.CreateObject("root");
         root.AddComponent<Tracer>(trace, "root");
         scene.CreateObject("child", &root).AddComponent<Tracer>(trace, "child");
         trace.clear();
     }
     EXPECT_EQ(trace, (std::vector<std::string>{"root.OnDisable", "root.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
-    EXPECT_FALSE(engine::Scene::HasCurrent());
+    EXPECT_FALSE(engine::Runtime::HasCurrent()) << "the runtime that was current before it is again";
 }

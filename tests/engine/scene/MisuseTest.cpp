@@ -31,6 +31,6 @@ TEST(SceneMisuse, IsRefusedLoudlyAndChangesNothing) {
 
 TEST(SceneMisuse, AskingForTheCurrentSceneWhenThereIsNoneAborts) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    engine::Scene::SetCurrent(nullptr);
-    EXPECT_DEATH(engine::Scene::Current(), "assertion failed: gCurrent");
+    ASSERT_FALSE(engine::Runtime::HasCurrent());
+    EXPECT_DEATH(engine::Scene::Current(), "assertion failed: HasCurrent\\(\\)");
 }

@@ -2,24 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/FrameLoop.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Time.h"
+#include "../../support/RuntimeFixture.h"
 
-// A scene made current for one test, with a frame loop and a shared trace of hook calls.
-struct SceneFixture {
-    std::vector<std::string> trace;  // outlives the scene: its teardown still traces
-    engine::Scene scene;
-    engine::FrameLoop loop{scene};
-
-    SceneFixture() {
-        engine::Time::Reset();
-        engine::Scene::SetCurrent(&scene);
-    }
-    ~SceneFixture() { engine::Scene::SetCurrent(nullptr); }
-    void Frames(int n, float dt = 1.f / 60.f) {
-        for (int i = 0; i < n; ++i) loop.Frame(dt);
-    }
+// A runtime whose frame runs the scene's own phases and the modules asked for, none unless told,
+// with a shared trace of hook calls.
+struct SceneFixture : RuntimeFixture {
+    explicit SceneFixture(uint32_t modules = engine::Modules::None) : RuntimeFixture({.modules = modules}) {}
 };
 
 // Records every lifecycle hook as "<name>.<Hook>".

@@ -21,8 +21,6 @@ protected:
     TempDir dir{"horde-services"};
     void SetUp() override {
         engine::Storage::SetRoot(dir);
-        engine::AnalyticsService::Reset();
-        engine::HapticsService::ClearRecord();
         engine::Log::SetEcho(false);
         ASSERT_TRUE(engine::EventLog::Open(dir / "events.jsonl"));
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../../support/RuntimeFixture.h"
 #include "../../support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -15,12 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StorageTest : public ::testing::Test {
+class StorageTest : public ::testing::Test, public RuntimeFixture {
 protected:
     TempDir dir{"horde-storage"};
     void SetUp() override {
         engine::Storage::SetRoot(dir);
-        engine::StoredSettings::Reload();
         engine::Log::SetEcho(false);
     }
     void TearDown() override {
@@ -124,27 +124,28 @@ TEST_F(StorageTest, DefaultFolderFollowsTheEnvironment) {
     if (xdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
 
+// Each runtime reads the file once, so a runtime made after a write reads what was written.
 TEST_F(StorageTest, StoredSettingsPersistEachSetAndTolerateABadFile) {
     engine::StoredSettings::SetInt("count", 3);
     engine::StoredSettings::SetFloat("volume", 0.25f);
     engine::StoredSettings::SetString("name", "zed");
-    engine::StoredSettings::Reload();
+    RuntimeFixture second;
     EXPECT_EQ(engine::StoredSettings::GetInt("count"), 3);
     EXPECT_EQ(engine::StoredSettings::GetFloat("volume"), 0.25f);
     EXPECT_EQ(engine::StoredSettings::GetString("name"), "zed");
     EXPECT_EQ(engine::StoredSettings::GetInt("name", -1), -1);  // a text is no integer
     engine::StoredSettings::DeleteKey("count");
-    engine::StoredSettings::Reload();
+    RuntimeFixture third;
     EXPECT_FALSE(engine::StoredSettings::HasKey("count"));
     EXPECT_TRUE(engine::StoredSettings::HasKey("name"));
 
     std::ofstream(dir / "settings.json") << "{not json";
-    engine::StoredSettings::Reload();
+    RuntimeFixture fourth;
     engine::LogCapture log;
     EXPECT_FALSE(engine::StoredSettings::HasKey("name"));
     EXPECT_TRUE(log.Contains("settings.json"));
     engine::StoredSettings::SetInt("fresh", 1);
-    engine::StoredSettings::Reload();
+    RuntimeFixture fifth;
     EXPECT_EQ(engine::StoredSettings::GetInt("fresh"), 1);
 }
 

@@ -4,7 +4,6 @@
 
 #include "TweenTestUtil.h"
 #include "engine/tween/TransformTweens.h"
-#include "tests/engine/scene/SceneTestUtil.h"
 
 using engine::Ease;
 
@@ -16,7 +15,7 @@ void ExpectVec(const glm::vec3& actual, const glm::vec3& expected, float toleran
 }
 }  // namespace
 
-class TransformTweens : public TweenFixture, public SceneFixture {};
+using TransformTweens = TweenFixture;
 
 TEST_F(TransformTweens, MovesTakeTheirStartWhenTheyStart) {
     engine::SceneObject* parent = &scene.CreateObject("Parent");

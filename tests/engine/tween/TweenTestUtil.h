@@ -1,13 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "../../support/RuntimeFixture.h"
 #include "engine/tween/Tweens.h"
 
-// Every test starts and ends with an empty tween store.
-class TweenFixture : public ::testing::Test {
+// Every test has a tween store of its own, in a runtime of its own; Step drives the store by hand.
+class TweenFixture : public ::testing::Test, public RuntimeFixture {
 protected:
-    void SetUp() override { engine::Tweens::KillAll(); }
-    void TearDown() override { engine::Tweens::KillAll(); }
+    TweenFixture() : RuntimeFixture({.modules = engine::Modules::None}) {}
     // n updates of dt seconds, scaled and unscaled alike.
     static void Step(float dt, int n = 1) {
         for (int i = 0; i < n; ++i) engine::Tweens::Update(dt, dt);

@@ -9,28 +9,23 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
-// A scene with the UI system in its input slot, a fixed screen size and helpers to build
-// rectangles. Input is injected through engine::Input like a platform would.
+// A runtime that runs the UI system, a fixed screen size and helpers to build rectangles. Input
+// is injected through engine::Input like a platform would, before the UI's pointer pass.
 struct UiFixture : SceneFixture {
-    UiFixture(glm::vec2 screen = {1080.f, 1920.f}) {
-        engine::UiSystem::Reset();
-        engine::Input::Reset();
+    UiFixture(glm::vec2 screen = {1080.f, 1920.f}) : SceneFixture(engine::Modules::Ui) {
         engine::UiSystem::SetScreenSizeOverride(screen);
-        loop.pollInput = [this] {
+        runtime.SetInputSources([this] {
             engine::Input::BeginFrame();
             if (pointerPending) engine::Input::SetPointer(pointerHeld, pointerPosition);
             pointerPending = false;
-            engine::UiSystem::Process();
-        };
-    }
-    ~UiFixture() {
-        engine::UiSystem::Reset();
-        engine::Input::Reset();
+            if (moreInput) moreInput();
+        });
     }
 
     bool pointerPending = false;
     bool pointerHeld = false;
     glm::vec2 pointerPosition{0.f};
+    std::function<void()> moreInput;  // each frame, after the pointer
 
     engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0) {
         engine::SceneObject& o = scene.CreateObject(name);

@@ -102,17 +102,11 @@ TEST(UiInputField, TapFocusesTypingFiltersAndEnterEnds) {
     EXPECT_EQ(field.text, "");  // not focused yet
     ui.Tap({150, 40});
     EXPECT_TRUE(field.isFocused());
-    ui.loop.pollInput = [&, poll = ui.loop.pollInput] {
-        poll();
-        engine::Input::AddText("1a2-345");
-    };
+    ui.moreInput = [] { engine::Input::AddText("1a2-345"); };
     ui.Frames(1);
     EXPECT_EQ(field.text, "1234");  // letters, a late minus and the fifth digit refused
     EXPECT_EQ(label.text, "1234");
-    ui.loop.pollInput = [&, poll = ui.loop.pollInput] {
-        poll();
-        engine::Input::SetKey(engine::Key::Backspace, true);
-    };
+    ui.moreInput = [] { engine::Input::SetKey(engine::Key::Backspace, true); };
     ui.Frames(1);
     EXPECT_EQ(field.text, "123");
     ui.Tap({800, 800});  // a press elsewhere ends the edit

@@ -13,8 +13,7 @@ namespace {
 
 class AnimationRecordsTest : public ::testing::Test, public SceneFixture {
 protected:
-    AnimationRecordsTest() { loop.advanceTweens = &engine::Tweens::Update; }
-    ~AnimationRecordsTest() override { engine::Tweens::KillAll(); }
+    AnimationRecordsTest() : SceneFixture(engine::Modules::Tweens) {}
     // Steps whole frames of 1/100 s until t seconds have passed since the last call.
     void Run(float seconds) { Frames(int(seconds * 100.f + 0.5f), 0.01f); }
     engine::SceneObject& Box(const char* name = "box") { return scene.CreateObject(name); }

@@ -24,14 +24,12 @@
 #include "ui/UIGradeScreen.h"
 #include "world/XPHandler.h"
 #include "characters/EnemyMeshController.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Joystick.h"
@@ -46,7 +44,7 @@
 
 // A level built in code: floors, ladders, a player and enemies made of the parts the character
 // code looks up (root box and body, a body with mesh handler, animator, feedback and a two-bone
-// ragdoll). Physics and animation run only where a test asks for them.
+// ragdoll). Physics and animation run only where a test asks for them (modules).
 struct CharacterScene : SceneFixture {
     engine::SceneObject& root;
     Level& level;
@@ -54,9 +52,9 @@ struct CharacterScene : SceneFixture {
 
     KamrigGameCamera* rig = nullptr;
 
-    CharacterScene() : root(scene.CreateObject("Level")), level(root.AddComponent<Level>()) {
+    explicit CharacterScene(uint32_t modules = engine::Modules::None)
+        : SceneFixture(modules), root(scene.CreateObject("Level")), level(root.AddComponent<Level>()) {
         engine::PhysicsSettings::LoadDefault();
-        engine::Input::Reset();
         root.AddComponent<ZombieHandler>();
         root.AddComponent<XPHandler>();
         engine::SceneObject& cameras = scene.CreateObject("Cameras", &root);
@@ -70,9 +68,6 @@ struct CharacterScene : SceneFixture {
         for (engine::SceneObject* o : roots) scene.Destroy(*o);
         scene.EndFrame();
     }
-
-    void WithPhysics() { loop.physicsStep = engine::PhysicsWorld::Step; }
-    void WithAnimation() { loop.advanceAnimation = engine::AnimationSystem::Advance; }
 
     Floor& AddFloor(float surface) {
         engine::SceneObject& f = scene.CreateObject("Floor", &root);

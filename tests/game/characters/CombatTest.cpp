@@ -27,7 +27,8 @@ public:
 struct Duel : CharacterScene {
     Player& player;
     Enemy& enemy;
-    explicit Duel(glm::vec3 enemyAt = glm::vec3(1.f, 0.f, 0.f)) : player(AddPlayer()), enemy(AddEnemy(enemyAt)) {
+    explicit Duel(glm::vec3 enemyAt = glm::vec3(1.f, 0.f, 0.f), uint32_t modules = engine::Modules::None)
+        : CharacterScene(modules), player(AddPlayer()), enemy(AddEnemy(enemyAt)) {
         AddFloor(0.f);
         Start();
         FaceRight(player);
@@ -127,8 +128,7 @@ TEST(PlayerAttack, AHitOnATargetBehindOrGoneOnlyStopsTheSwing) {
 }
 
 TEST(PlayerAttack, TheClipsHitFrameDealsTheDamage) {
-    Duel s;
-    s.WithAnimation();
+    Duel s({1.f, 0.f, 0.f}, engine::Modules::Animation);
     s.enemy.AddHP(99.f);  // 100
     s.player.Attack(&s.enemy);
     s.Frames(20);         // about 0.33 s: the blow of the first swing has landed

@@ -139,8 +139,7 @@ TEST(HealthBar, FollowsTheHealthAndHidesOnDeath) {
 }
 
 TEST(CharacterWin, DancesAndHidesTheBar) {
-    CharacterScene s;
-    s.WithAnimation();
+    CharacterScene s(engine::Modules::Animation);
     s.AddFloor(0.f);
     Player& player = s.AddPlayer();
     UIHpBar& bar = s.AddHpBar(player.object());

@@ -14,17 +14,15 @@ struct PipeRider : CharacterScene {
     int rides = 0;
     bool wasOnPipe = false;
 
-    PipeRider() : stick(AddUI()), player(AddPlayer({0.f, 0.f, 0.f})) {
+    PipeRider()
+        : CharacterScene(engine::Modules::Physics | engine::Modules::Tweens), stick(AddUI()),
+          player(AddPlayer({0.f, 0.f, 0.f})) {
         AddFloor(0.f);
         AddFloor(4.f);
-        WithPhysics();
-        loop.advanceTweens = engine::Tweens::Update;
-        engine::Tweens::KillAll();
         engine::Instantiate(*engine::Assets::Get<engine::Template>("templates/world/pipe.json"), &root)
             ->SetPosition({3.f, 0.f, 0.f});
         Start();
     }
-    ~PipeRider() { engine::Tweens::KillAll(); }
     // Holds the stick for a while, counting the rides that start.
     void Hold(float x, float seconds) {
         stick.SetAxes({x, 0.f});

@@ -12,9 +12,8 @@ namespace {
 // The shipped player template placed in a level built in code.
 struct ShippedPlayer : CharacterScene {
     Player* player = nullptr;
-    ShippedPlayer() {
+    ShippedPlayer() : CharacterScene(engine::Modules::Tweens) {
         AddFloor(0.f);
-        loop.advanceTweens = engine::Tweens::Update;
         auto* tmpl = engine::Assets::Get<engine::Template>("templates/characters/player.json");
         if (tmpl) player = engine::Instantiate(*tmpl, &root)->GetComponent<Player>();
         Start();

@@ -21,7 +21,10 @@ public:
 struct TriggerScene : CharacterScene {
     Player& player;
     PlayerCounter& counter;
-    TriggerScene() : player(AddPlayer()), counter(MakeVolume()) { AddFloor(0.f); }
+    explicit TriggerScene(uint32_t modules = engine::Modules::None)
+        : CharacterScene(modules), player(AddPlayer()), counter(MakeVolume()) {
+        AddFloor(0.f);
+    }
     PlayerCounter& MakeVolume() {
         engine::SceneObject& v = scene.CreateObject("Volume", &root);
         v.SetLayer(engine::Layers::NameToLayer("Trigger"));
@@ -50,8 +53,7 @@ TEST(PlayerVolume, PassesOnThePlayerAloneWhateverItsState) {
 }
 
 TEST(PlayerVolume, WalkingInAndOutReportsOnceEach) {
-    TriggerScene s;
-    s.WithPhysics();
+    TriggerScene s(engine::Modules::Physics);
     s.Start();
     s.Frames(3);
     s.player.object().SetPosition(glm::vec3(4.f, 0.f, 0.f));

@@ -30,7 +30,8 @@ inline const char* kDefaultRecord =
     R"("gradesLevel":[1,1,1]})";
 
 // A private storage folder of its own, a ready analytics stand-in, and the start-up singletons
-// built in code in their start-up order, with level templates named "Level1".."LevelN".
+// built in code in their start-up order, with level templates named "Level1".."LevelN". The
+// runtime runs the modules asked for, none unless told.
 class CoreFixture : public ::testing::Test, public SceneFixture {
 protected:
     TempDir dir{"horde-core"};
@@ -43,12 +44,9 @@ protected:
     GradeHandler* grades = nullptr;
     GameCore* core = nullptr;
 
-    CoreFixture() {
+    explicit CoreFixture(uint32_t modules = engine::Modules::None) : SceneFixture(modules) {
         engine::Storage::SetRoot(dir);
-        engine::StoredSettings::Reload();
-        engine::AnalyticsService::Reset();
         engine::AnalyticsService::Initialize();
-        engine::HapticsService::ClearRecord();
         engine::Log::SetEcho(false);
     }
     ~CoreFixture() override {

@@ -67,11 +67,13 @@ TEST_F(ServicesBridgeTest, DisablingTheBridgeEndsTheSubscription) {
 TEST_F(ServicesBridgeTest, StoredSettingsWrappersAndHidingTheGame) {
     ZelkoGen::SavePrefData("coins", 12);
     SettingsUtils::SaveToPref("name", "ann");
-    engine::StoredSettings::Reload();  // what was flushed reads back from the file
-    EXPECT_EQ(ZelkoGen::GetPrefIntData("coins"), 12);
-    EXPECT_EQ(ZelkoGen::GetPrefStringData("name"), "ann");
-    EXPECT_EQ(ZelkoGen::GetPrefIntData("absent"), 0);
-    EXPECT_EQ(ZelkoGen::GetPrefStringData("absent"), "");
+    {
+        RuntimeFixture readsTheFile;  // what was flushed reads back in a runtime made afterwards
+        EXPECT_EQ(ZelkoGen::GetPrefIntData("coins"), 12);
+        EXPECT_EQ(ZelkoGen::GetPrefStringData("name"), "ann");
+        EXPECT_EQ(ZelkoGen::GetPrefIntData("absent"), 0);
+        EXPECT_EQ(ZelkoGen::GetPrefStringData("absent"), "");
+    }
     ZelkoGen::OnHideGame(false);
     EXPECT_EQ(engine::Time::timeScale(), 0.f);
     ZelkoGen::OnHideGame(true);

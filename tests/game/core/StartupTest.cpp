@@ -30,6 +30,7 @@ TEST_F(StartupTest, TheShippedStartupTemplateStartsTheGame) {
 }
 
 TEST(GameplayDefaults, ContainersStartWithTheirDocumentedDefaults) {
+    RuntimeFixture runtime;
     const GameplayConfig c;
     EXPECT_EQ(c.ControllerSettings.defaultStats.Speed, 6.f);
     EXPECT_EQ(c.ControllerSettings.JoyStickThresholdHorizontal, 0.15f);

@@ -12,7 +12,6 @@
 #include "characters/Player.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyController.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
@@ -20,7 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tweens.h"
 #include "horde/Zombie.h"
@@ -49,11 +48,9 @@ struct HordeScene : SceneFixture {
     static constexpr const char* kBigEnemy = "templates/characters/big_enemy.json";
 
     HordeScene()
-        : root(scene.CreateObject("Level")), level(root.AddComponent<Level>()),
+        : SceneFixture(engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens),
+          root(scene.CreateObject("Level")), level(root.AddComponent<Level>()),
           horde(root.AddComponent<ZombieHandler>()) {
-        loop.physicsStep = engine::PhysicsWorld::Step;
-        loop.advanceAnimation = engine::AnimationSystem::Advance;
-        loop.advanceTweens = engine::Tweens::Update;
         engine::Assets::SetRoot(HORDE_ASSETS_DIR);
         if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::LoadDefault()) settings->Apply();
         engine::Random::Global().Seed(7);
@@ -64,7 +61,6 @@ struct HordeScene : SceneFixture {
         level.ZombieTemplate.asset = engine::Assets::Get<engine::Template>(kZombie);
         horde.zombieSpawnAnimation.asset = engine::Assets::Get<engine::Template>(kSpawn);
     }
-    ~HordeScene() { engine::Tweens::KillAll(); }
 
     // A floor whose walking surface is at height y, with a long solid platform.
     Floor& AddFloor(float y) { return LevelParts::AddFloor(scene, root, y, 80.f); }

@@ -13,30 +13,21 @@
 #include "ui/GameUI.h"
 
 // The start-up singletons with the authored UI (assets ui/game_ui.json) between GradeHandler and
-// GameCore, as in the start-up template; the UI system in the input slot on a 1080x1920 screen
-// and the tween store in its slot.
+// GameCore, as in the start-up template; a runtime that runs the UI system on a 1080x1920 screen
+// and the tweens.
 class GameUiTest : public CoreFixture {
 protected:
     engine::SceneObject* ui = nullptr;
     GameUI* gameUI = nullptr;
 
-    GameUiTest() {
+    explicit GameUiTest(uint32_t modules = engine::Modules::Ui | engine::Modules::Tweens) : CoreFixture(modules) {
         engine::Assets::SetRoot(HORDE_ASSETS_DIR);
-        engine::UiSystem::Reset();
-        engine::Input::Reset();
         engine::UiSystem::SetScreenSizeOverride({1080.f, 1920.f});
-        loop.pollInput = [this] {
+        runtime.SetInputSources([this] {
             engine::Input::BeginFrame();
             if (pointerPending_) engine::Input::SetPointer(pointerHeld_, pointerAt_);
             pointerPending_ = false;
-            engine::UiSystem::Process();
-        };
-        loop.advanceTweens = [](float dt, float unscaledDt) { engine::Tweens::Update(dt, unscaledDt); };
-    }
-    ~GameUiTest() override {
-        engine::Tweens::KillAll();
-        engine::UiSystem::Reset();
-        engine::Input::Reset();
+        });
     }
 
     // The record written first (a JSON object's members without braces, e.g. "\"money\":50").

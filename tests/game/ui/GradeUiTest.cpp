@@ -166,13 +166,13 @@ TEST_F(CardsTest, OpeningThePanelSoundsOnce) {
 }
 
 TEST_F(CardsTest, APickAddsItsBoostOnceClosesThePanelAndResumes) {
-    engine::HapticsService::ClearRecord();
+    const size_t before = engine::HapticsService::played().size();
     Pick("Card_PlayerSpeed");
     Click("GradeCards/Cards/Card_PlayerSpeed");  // a second click counts nothing
     EXPECT_FLOAT_EQ(grades->OnLevelGrades.PlayerSpeed, 0.75f);
     EXPECT_FLOAT_EQ(grades->OnLevelGrades.ZombieAttack, 0.f);
     EXPECT_EQ(TextOf("GradeCards/Cards/Card_PlayerSpeed/Face/Level/Label"), "LVL 2");
-    EXPECT_EQ(engine::HapticsService::played().size(), 1u);
+    EXPECT_EQ(engine::HapticsService::played().size() - before, 1u);
     EXPECT_TRUE(level->Pause());
     WaitClosed();
     EXPECT_FALSE(cards->object().activeSelf());

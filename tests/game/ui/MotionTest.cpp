@@ -17,13 +17,11 @@ struct MotionTest : ::testing::Test, SceneFixture {
     engine::RectTransform& element = scene.CreateObject("Element").AddComponent<engine::RectTransform>();
     UIAnimatorComponent record;
 
-    MotionTest() {
-        loop.advanceTweens = [](float dt, float unscaledDt) { engine::Tweens::Update(dt, unscaledDt); };
+    MotionTest() : SceneFixture(engine::Modules::Tweens) {
         element.object().SetLocalPosition({5.f, 10.f, 0.f});
         record.rectTransform.Reset(&element);
         record.Initialize();
     }
-    ~MotionTest() override { engine::Tweens::KillAll(); }
     const glm::vec3& position() const { return element.object().localPosition(); }
     float scale() const { return element.object().localScale().x; }
 };

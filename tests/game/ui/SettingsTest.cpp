@@ -51,17 +51,17 @@ TEST_F(SettingsTest, OpeningShowsTheStoredStateWithHandlesAlreadyInPlace) {
 
 TEST_F(SettingsTest, VibrationGatesTheSwitchHaptics) {
     OpenSettings(R"("vibration":true)");
-    engine::HapticsService::ClearRecord();
+    const size_t opening = Haptics();  // what opening the panel played
     settings->HapticToggle(false);
     EXPECT_FALSE(data->Vibration());
-    EXPECT_EQ(Haptics(), 0u);
+    EXPECT_EQ(Haptics() - opening, 0u);
     settings->SoundToggle(false);
     settings->MusicToggle(true);
-    EXPECT_EQ(Haptics(), 0u);
+    EXPECT_EQ(Haptics() - opening, 0u);
     settings->HapticToggle(true);
-    EXPECT_EQ(Haptics(), 1u);
+    EXPECT_EQ(Haptics() - opening, 1u);
     settings->SoundToggle(true);
-    EXPECT_EQ(Haptics(), 2u);
+    EXPECT_EQ(Haptics() - opening, 2u);
     EXPECT_NE(SaveText().find(R"("vibration":true)"), std::string::npos);
 }
 

@@ -5,9 +5,7 @@
 
 #include "GameUiFixture.h"
 #include "core/GameData.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/services/EventLog.h"
 #include "engine/ui/Joystick.h"
 
@@ -17,12 +15,12 @@ class ShippedGameTest : public GameUiTest {
 protected:
     std::filesystem::path events;
 
-    ShippedGameTest() {
+    ShippedGameTest()
+        : GameUiTest(engine::Modules::Ui | engine::Modules::Physics | engine::Modules::Animation |
+                     engine::Modules::Tweens) {
         events = dir / "events.jsonl";
         engine::Assets::Clear();
         EXPECT_NE(engine::PhysicsSettings::LoadDefault(), nullptr);
-        loop.physicsStep = engine::PhysicsWorld::Step;
-        loop.advanceAnimation = engine::AnimationSystem::Advance;
         EXPECT_TRUE(engine::EventLog::Open(events));
     }
     ~ShippedGameTest() override { engine::EventLog::Close(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "../../support/RuntimeFixture.h"
 #include "util/EasingEffects.h"
 #include "util/MathHelper.h"
 #include "engine/core/Random.h"
@@ -76,6 +77,7 @@ TEST(EasingEffectsTest, CompanionsMatchTheSlopeOfTheirCurves) {
 }
 
 TEST(MathHelperTest, SignsAndRandomVectors) {
+    RuntimeFixture runtime;
     EXPECT_EQ(MathHelper::GetSign(0), 1);
     EXPECT_EQ(MathHelper::GetSign(-3), -1);
     EXPECT_EQ(MathHelper::GetSign(0.f), 1.f);

@@ -29,9 +29,7 @@ struct BreakingWallTest : ::testing::Test, SceneFixture {
     engine::Text* label = nullptr;
     std::vector<BreakingWallParts*> pieces;
 
-    BreakingWallTest() {
-        loop.advanceTweens = engine::Tweens::Update;
-        engine::Tweens::KillAll();
+    BreakingWallTest() : SceneFixture(engine::Modules::Tweens) {
         engine::SceneObject& center = scene.CreateObject("Center", &root);
         center.SetLocalPosition({0.f, 0.f, 2.f});
         wall.center = &center;

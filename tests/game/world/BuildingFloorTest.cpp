@@ -25,9 +25,7 @@ struct BuildingFloorTest : ::testing::Test, SceneFixture {
     engine::ParticleSystem* burst = nullptr;
     std::vector<Zombie*> zombies;
 
-    BuildingFloorTest() {
-        loop.advanceTweens = engine::Tweens::Update;
-        engine::Tweens::KillAll();
+    BuildingFloorTest() : SceneFixture(engine::Modules::Tweens) {
         root.SetPosition({5.f, 0.f, 0.f});
         for (int i = 0; i < 2; ++i) {
             engine::SceneObject& figure = scene.CreateObject("Figure", &root);

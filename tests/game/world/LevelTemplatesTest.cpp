@@ -6,11 +6,9 @@
 #include "../../engine/scene/SceneTestUtil.h"
 #include "characters/Player.h"
 #include "enemies/Enemy.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tweens.h"
 #include "game/world/Floor.h"
 #include "game/world/Ladder.h"
@@ -25,14 +23,12 @@ namespace {
 // Every shipped level, built the way the game builds it, with physics running.
 class LevelTemplatesTest : public ::testing::TestWithParam<int>, public SceneFixture {
 protected:
+    LevelTemplatesTest()
+        : SceneFixture(engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens) {}
     void SetUp() override {
         engine::Assets::SetRoot(HORDE_ASSETS_DIR);
         ASSERT_NE(engine::PhysicsSettings::LoadDefault(), nullptr);
-        loop.physicsStep = engine::PhysicsWorld::Step;
-        loop.advanceAnimation = engine::AnimationSystem::Advance;
-        loop.advanceTweens = engine::Tweens::Update;
     }
-    void TearDown() override { engine::Tweens::KillAll(); }
 };
 
 TEST_P(LevelTemplatesTest, BuildsStartsAndSettlesEveryoneOnAFloor) {

@@ -25,9 +25,7 @@ struct PipeTest : ::testing::Test, SceneFixture {
     engine::MeshRenderer* tube = nullptr;
     std::vector<float> panner;  // "_Panner" after every frame
 
-    PipeTest() {
-        loop.advanceTweens = engine::Tweens::Update;
-        engine::Tweens::KillAll();
+    PipeTest() : SceneFixture(engine::Modules::Tweens) {
         build.AddFloor(0.f);
         build.AddFloor(4.f);
         engine::SceneObject& root = scene.CreateObject("Pipe", &build.root);
