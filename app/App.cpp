@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,10 @@ namespace {
 
 constexpr const char* kStartupTemplate = "templates/startup.json";
 constexpr const char* kStressLevelList = "config/stress_level.json";
+// The most game time one drawn frame advances: two physics steps. A slower frame runs the game
+// slower than real time instead of catching up with more steps per frame (up to five at the
+// engine's 0.1 s cap), which made the next frame slower still. Headless frames are 1/60 s.
+constexpr float kMaxDrawnFrameTime = 2 * engine::Time::kFixedDeltaTime;
 
 #ifdef __EMSCRIPTEN__
 constexpr engine::PlatformKind kWindowed = engine::PlatformKind::Web;
@@ -173,8 +178,9 @@ bool GameApp::Start(const Options& given) {
 bool GameApp::Step() {
     if (options_.frames >= 0 && frame_ >= options_.frames) return false;
     const auto began = std::chrono::steady_clock::now();  // for the frame counter only
-    float dt = 0.f;
-    if (!platform_->PollEvents(dt) || (bot_ && bot_->done())) return false;
+    float realDt = 0.f;
+    if (!platform_->PollEvents(realDt) || (bot_ && bot_->done())) return false;
+    float dt = platform_->draws() ? std::min(realDt, kMaxDrawnFrameTime) : realDt;
     if (replay_ && !replay_->Frame(dt)) return false;
     frameDt_ = dt;
     runtime_->Frame(dt);
@@ -186,7 +192,7 @@ bool GameApp::Step() {
     // The frame's own work, without the wait for the display that presenting may include.
     const std::chrono::duration<double> work = std::chrono::steady_clock::now() - began;
     platform_->Present();
-    if (engine::FpsOverlay* fps = fpsOverlay_.get()) fps->Record(dt, work.count());
+    if (engine::FpsOverlay* fps = fpsOverlay_.get()) fps->Record(realDt, work.count());
     return true;
 }
 

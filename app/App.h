@@ -40,7 +40,7 @@ private:
     StartScreenHold startHold_;
     engine::Ref<engine::FpsOverlay> fpsOverlay_;
     int frame_ = 0;
-    float frameDt_ = 0.f;  // this frame's real elapsed time, for the recording
+    float frameDt_ = 0.f;  // the time this frame advanced the game (a drawn frame: capped), for the recording
     int status_ = 0;
 };
 

@@ -18,6 +18,11 @@ GlBuffer& GlBuffer::operator=(GlBuffer&& other) noexcept {
 }
 
 void GlBuffer::Upload(const void* data, size_t bytes, GLenum usage) {
+    Reserve(bytes, usage);
+    Write(0, data, bytes);
+}
+
+void GlBuffer::Reserve(size_t bytes, GLenum usage) {
     if (!id_) glGenBuffers(1, &id_);
     glBindBuffer(target_, id_);
     if (bytes > capacity_) {
@@ -26,7 +31,11 @@ void GlBuffer::Upload(const void* data, size_t bytes, GLenum usage) {
         glBufferData(target_, static_cast<GLsizeiptr>(grown), nullptr, usage);
         capacity_ = grown;
     }
-    if (bytes > 0) glBufferSubData(target_, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void GlBuffer::Write(size_t offset, const void* data, size_t bytes) const {
+    if (bytes > 0)
+        glBufferSubData(target_, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
 }
 
 void GlBuffer::Release() {

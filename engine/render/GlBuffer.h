@@ -19,6 +19,10 @@ public:
 
     // Binds the buffer and replaces its contents; usage is GL_STATIC_DRAW or GL_DYNAMIC_DRAW.
     void Upload(const void* data, size_t bytes, GLenum usage = GL_DYNAMIC_DRAW);
+    // Binds the buffer and makes room for bytes (the contents are undefined after a growth);
+    // Write then fills it piece by piece, so data kept in several lists needs no gathering.
+    void Reserve(size_t bytes, GLenum usage = GL_DYNAMIC_DRAW);
+    void Write(size_t offset, const void* data, size_t bytes) const;
     void Bind() const { glBindBuffer(target_, id_); }
     void Release();
 

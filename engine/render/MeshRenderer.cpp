@@ -3,13 +3,25 @@
 #include <algorithm>
 
 #include "engine/assets/Reflect.h"
-#include "engine/render/ComponentList.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/render/RenderGroup.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
 
-std::vector<MeshRenderer*>& registry() { return Runtime::Current().State<std::vector<MeshRenderer*>>(); }
+struct Registry {
+    std::vector<MeshRenderer*> renderers;
+    std::vector<Ref<RenderGroup>> groups;
+};
+
+Registry& registry() { return Runtime::Current().State<Registry>(); }
+
+RenderGroup* GroupAbove(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (RenderGroup* g = o->GetComponent<RenderGroup>()) return g;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -35,14 +47,28 @@ Bounds MeshRenderer::bounds() const {
     return {glm::vec3(m[3]), extent};
 }
 
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return registry(); }
+const std::vector<MeshRenderer*>& MeshRenderer::All() { return registry().renderers; }
+const std::vector<Ref<RenderGroup>>& MeshRenderer::GroupsOfAll() { return registry().groups; }
 
+// Both lists move together: removal fills the gap with the last entry of each.
 void MeshRenderer::OnEnable() {
-    ListAdd(registry(), *this, [](MeshRenderer* r) -> int& { return r->registryIndex_; });
+    if (registryIndex_ >= 0) return;
+    Registry& r = registry();
+    registryIndex_ = static_cast<int>(r.renderers.size());
+    r.renderers.push_back(this);
+    r.groups.emplace_back(GroupAbove(object()));
 }
 
 void MeshRenderer::OnDisable() {
-    ListRemove(registry(), *this, [](MeshRenderer* r) -> int& { return r->registryIndex_; });
+    if (registryIndex_ < 0) return;
+    Registry& r = registry();
+    const auto slot = static_cast<size_t>(registryIndex_);
+    r.renderers[slot] = r.renderers.back();
+    r.groups[slot] = r.groups.back();
+    r.renderers[slot]->registryIndex_ = registryIndex_;
+    r.renderers.pop_back();
+    r.groups.pop_back();
+    registryIndex_ = -1;
 }
 
 ENGINE_ENUM(PrimitiveMesh, "Box", "Cylinder", "Sphere", "Capsule", "Quad", "Cone");

@@ -8,12 +8,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
 // Draws a primitive with a material at its object's transform. The drawn colour is the
 // material's colour times `color`. Renderers of the same mesh and shader are drawn together in
 // one instanced call whatever their materials' values.
+class RenderGroup;
+
 class MeshRenderer : public Component {
 public:
     PrimitiveMesh mesh = PrimitiveMesh::Box;
@@ -34,8 +37,11 @@ public:
     // World-space box around the mesh.
     Bounds bounds() const;
 
-    // Every enabled renderer on an active object, in no particular order.
+    // Every enabled renderer on an active object, in no particular order, and beside it the
+    // group it was enabled under (GroupsOfAll()[i] is All()[i]'s), kept apart so that culling
+    // a group's renderers reads no renderer.
     static const std::vector<MeshRenderer*>& All();
+    static const std::vector<Ref<RenderGroup>>& GroupsOfAll();
 
 protected:
     void OnEnable() override;

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderGroup.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -45,6 +46,12 @@ RenderProgram ProgramOf(Shader shader) {
 
 glm::vec4 Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// The longest of a transform's axes.
+float MaxScale(const glm::mat4& m) {
+    auto length2 = [](const glm::vec4& column) { return glm::dot(glm::vec3(column), glm::vec3(column)); };
+    return std::sqrt(std::max(length2(m[0]), std::max(length2(m[1]), length2(m[2]))));
+}
+
 // The radius of a sphere around a mesh under a transform: its longest axis scale times the
 // mesh's half diagonal.
 float BoundingRadius(const glm::mat4& m, PrimitiveMesh mesh) {
@@ -54,9 +61,7 @@ float BoundingRadius(const glm::mat4& m, PrimitiveMesh mesh) {
             d[static_cast<size_t>(i)] = glm::length(PrimitiveHalfExtents(static_cast<PrimitiveMesh>(i)));
         return d;
     }();
-    auto length2 = [](const glm::vec4& column) { return glm::dot(glm::vec3(column), glm::vec3(column)); };
-    const float scale2 = std::max(length2(m[0]), std::max(length2(m[1]), length2(m[2])));
-    return std::sqrt(scale2) * halfDiagonals[static_cast<size_t>(mesh)];
+    return MaxScale(m) * halfDiagonals[static_cast<size_t>(mesh)];
 }
 
 // A flat disc of radius r lying on the ground (the quad turned to face +y).
@@ -141,7 +146,15 @@ void RenderQueue::AddRenderers(const Scene& scene) {
     static const int flowColorId = Material::PropertyToID("_FlowColor");
     static const Material defaultMaterial;
 
-    for (MeshRenderer* r : MeshRenderer::All()) {
+    CullGroups(scene);
+    const std::vector<MeshRenderer*>& renderers = MeshRenderer::All();
+    const std::vector<Ref<RenderGroup>>& groups = MeshRenderer::GroupsOfAll();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (const RenderGroup* g = groups[i].get(); g && g->outsideView()) {
+            ++culled_;
+            continue;
+        }
+        const MeshRenderer* r = renderers[i];
         const SceneObject& o = r->object();
         if (&o.scene() != &scene) continue;
         const glm::mat4& model = o.localToWorld();
@@ -173,6 +186,18 @@ void RenderQueue::AddRenderers(const Scene& scene) {
     }
 }
 
+void RenderQueue::CullGroups(const Scene& scene) {
+    for (RenderGroup* g : RenderGroup::All()) {
+        const SceneObject& o = g->object();
+        if (&o.scene() != &scene) {
+            g->SetOutsideView(false);
+            continue;
+        }
+        const glm::mat4& m = o.localToWorld();
+        g->SetOutsideView(!Visible(glm::vec3(m * glm::vec4(g->center, 1.f)), g->radius * MaxScale(m)));
+    }
+}
+
 void RenderQueue::AddBlobShadows(const Scene& scene) {
     Batch& discs = BatchFor(PrimitiveMesh::Quad, RenderProgram::Disc, true);
     for (BlobShadow* s : BlobShadow::All()) {
@@ -184,6 +209,12 @@ void RenderQueue::AddBlobShadows(const Scene& scene) {
             // From a little above the feet, so a character standing on the ground finds it.
             constexpr float kLift = 0.1f;
             const glm::vec3 from{at.x, feet.y + kLift, at.z};
+            // The disc lands somewhere on the ray: off screen wherever it lands, it needs no cast.
+            const float halfRay = 0.5f * (s->maxDistance + kLift);
+            if (!Visible(from + glm::vec3(0.f, s->offset.y - halfRay, 0.f), s->radius + halfRay)) {
+                ++culled_;
+                continue;
+            }
             RaycastHit hit;
             if (!Physics::Raycast(from, {0.f, -1.f, 0.f}, hit, s->maxDistance + kLift, s->groundLayers,
                                   QueryTriggers::Ignore))

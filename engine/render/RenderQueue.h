@@ -55,6 +55,7 @@ public:
 
 private:
     void AddRenderers(const Scene& scene);
+    void CullGroups(const Scene& scene);
     void AddBlobShadows(const Scene& scene);
     void AddParticles(const Scene& scene, const glm::mat4& cameraRotation);
     bool Visible(const glm::vec3& center, float radius) const;

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -81,7 +80,6 @@ struct State {
     GLint skyInverse = -1, skyCamera = -1, skyTop = -1, skyBottom = -1;
     GlVertexArray skyVao;
     GlBuffer instances{GL_ARRAY_BUFFER};
-    std::vector<InstanceData> staging;
     RenderQueue queue;
 };
 
@@ -188,13 +186,21 @@ void PointInstances(const GlBuffer& buffer, size_t first) {
     GlVertexArray::Attribute(buffer, kInstanceAttribute + 6, 4, stride, base + offsetof(InstanceData, params), 1);
 }
 
+// Every batch's instances into one buffer, one after the other in batch order.
+void UploadInstances(GlBuffer& buffer, const RenderQueue& queue, size_t total) {
+    buffer.Reserve(total * sizeof(InstanceData));
+    size_t first = 0;
+    for (const RenderQueue::Batch& b : queue.batches()) {
+        buffer.Write(first * sizeof(InstanceData), b.instances.data(), b.instances.size() * sizeof(InstanceData));
+        first += b.instances.size();
+    }
+}
+
 // The opaque batches, the sky, then the transparent batches, from one upload of every instance.
 void DrawScene(State& s, RenderStats& stats) {
     const RenderQueue& queue = s.queue;
-    s.staging.clear();
-    for (const RenderQueue::Batch& b : queue.batches())
-        s.staging.insert(s.staging.end(), b.instances.begin(), b.instances.end());
-    if (!s.staging.empty()) s.instances.Upload(s.staging.data(), s.staging.size() * sizeof(InstanceData));
+    const auto total = static_cast<size_t>(queue.instanceCount());
+    if (total > 0) UploadInstances(s.instances, queue, total);
 
     std::array<bool, kGpuPrograms> prepared{};
     size_t first = 0;
@@ -232,7 +238,7 @@ void DrawScene(State& s, RenderStats& stats) {
         ++stats.drawCalls;
         first += count;
     }
-    stats.instances = static_cast<int>(s.staging.size());
+    stats.instances = static_cast<int>(total);
 }
 
 // What the overlay starts from: no depth, alpha blending, no culling.

@@ -37,7 +37,8 @@ public:
 
     // Screen pixels per reference pixel for the current screen size.
     float scaleFactor() const;
-    // Whether it drew (in front of the camera) in the last layout pass.
+    // Whether it drew (in front of the camera; a world canvas also with something active below
+    // it) in the last layout pass.
     bool visible() const { return visible_; }
     RectTransform* rectTransform() const;
 

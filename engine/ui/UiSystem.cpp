@@ -157,6 +157,16 @@ void StackOverlaps() {
     }
 }
 
+// A world canvas with nothing active below its root and no graphic of its own draws nothing: a
+// crowd's full, hidden health bars cost no projection, sorting or layout.
+bool ShowsNothing(const Canvas& canvas) {
+    const SceneObject& o = canvas.object();
+    for (const SceneObject* child : o.children())
+        if (child->activeSelf() && !child->destroyed()) return false;
+    const RectTransform* rt = RectOf(o);
+    return rt && !Enabled(rt->siblings().graphic);
+}
+
 bool IsNested(const Canvas& canvas) {
     for (const SceneObject* o = canvas.object().parent(); o; o = o->parent())
         if (const Canvas* above = o->GetComponent<Canvas>(); above && above->enabled()) return true;
@@ -237,10 +247,14 @@ void UiSystem::UpdateLayout() {
     s.stacked.clear();
     const Camera* camera = Camera::main();
     for (Canvas* canvas : s.canvases) {
+        const bool world = canvas->renderMode == RenderMode::WorldSpace;
+        if (world && ShowsNothing(*canvas)) {
+            canvas->SetVisible(false);
+            continue;
+        }
         if (IsNested(*canvas)) continue;  // laid out with the canvas above it
         glm::vec3 projected(0.f);
-        if (canvas->renderMode == RenderMode::WorldSpace && camera)
-            projected = camera->WorldToScreenPoint(canvas->object().position());
+        if (world && camera) projected = camera->WorldToScreenPoint(canvas->object().position());
         s.sorted.push_back({canvas, projected});
     }
     // World canvases under screen ones, farthest first; screen canvases by sortingOrder.

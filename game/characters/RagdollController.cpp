@@ -4,6 +4,7 @@
 #include "engine/assets/Reflect.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderGroup.h"
 
 ENGINE_COMPONENT(RagdollController, engine::Component) {}
 
@@ -16,6 +17,8 @@ void RagdollController::Init() {
 }
 
 void RagdollController::SetRagdollEnabled(bool enabled) {
+    // A falling ragdoll leaves the character's culling sphere: its parts are culled one by one.
+    if (auto* group = object().GetComponentInParent<engine::RenderGroup>()) group->SetEnabled(!enabled);
     for (auto& bone : colliders) {
         if (!bone) continue;
         bone->SetRBRagdoll(enabled);

@@ -4,6 +4,7 @@
 #include "characters/RagdollController.h"
 #include "engine/assets/Reflect.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderGroup.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -58,6 +59,9 @@ void BuildingFloor::StartAnim() {
             takeOver.Join(engine::DOScale(zombie.RagdollController->object(), 1.f, kBodyScaleTime));
             zombie.RagdollController->SetRagdollEnabled(false);
             zombie.RagdollController->SetColliderEnabled(false);
+            // Its bones jump onto the floor's figure, out of its body's culling sphere.
+            if (auto* group = zombie.RagdollController->object().GetComponent<engine::RenderGroup>())
+                group->SetEnabled(false);
         }
     }
     if (disableScale) disableScale->PlayAnim();

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderGroup.h"
 #include "engine/render/RenderQueue.h"
 
 namespace {
@@ -83,6 +84,41 @@ TEST_F(RenderQueueTest, OnlyVisibleLiveRenderersOfTheSceneAreDrawn) {
     EXPECT_EQ(queue.culledCount(), 3) << "the three outside the view";
 }
 
+TEST_F(RenderQueueTest, AGroupOutOfViewCullsItsRenderersAsOneAndInViewLeavesThemToTheirOwnTests) {
+    auto& character = scene.CreateObject("Character");
+    auto& group = character.AddComponent<engine::RenderGroup>();
+    group.center = {0.f, 1.f, 0.f};
+    group.radius = 1.f;
+    auto& inside = Part({0.f, 1.f, 0.f}, PrimitiveMesh::Box, &character);
+    // Outside its group's sphere against the rule, to show which test decides.
+    auto& astray = Part({-500.f, 0.f, 0.f}, PrimitiveMesh::Box, &character);
+    auto& bone = scene.CreateObject("Bone", &inside.object());
+    Part({0.f, 0.5f, 0.f}, PrimitiveMesh::Sphere, &bone);  // deeper below the group
+
+    Build();
+    EXPECT_EQ(queue.instanceCount(), 2) << "in view: each part by its own sphere";
+    EXPECT_EQ(queue.culledCount(), 1);
+
+    character.SetPosition({500.f, 0.f, 0.f});  // astray is now in view
+    Build();
+    EXPECT_EQ(queue.instanceCount(), 0) << "the group's sphere is out of view";
+    EXPECT_EQ(queue.culledCount(), 3);
+
+    group.SetEnabled(false);  // a ragdoll flung apart: the parts are tested one by one
+    Build();
+    ASSERT_EQ(queue.instanceCount(), 1);
+    EXPECT_FLOAT_EQ(Built(PrimitiveMesh::Box, RenderProgram::Lit, false).instances[0].model[3].x,
+                    astray.object().position().x);
+
+    group.SetEnabled(true);
+    character.SetPosition({14.f, 0.f, 0.f});  // just past the right edge with its sphere
+    Build();
+    EXPECT_EQ(queue.instanceCount(), 0);
+    character.SetLocalScale({10.f, 10.f, 10.f});  // the sphere grows with its object's scale
+    Build();
+    EXPECT_GT(queue.instanceCount(), 0);
+}
+
 TEST_F(RenderQueueTest, ColourIsMaterialTimesRendererAndAlphaMakesItTransparent) {
     auto& r = Part({0.f, 0.f, 0.f});
     r.material().color = Color(0.5f, 1.f, 1.f, 1.f);
@@ -150,6 +186,24 @@ TEST_F(RenderQueueTest, GroundedShadowsFallOntoTheFloorBelowAndFadeWithHeight) {
         }
         scene.Destroy(climber);
     }
+}
+
+TEST_F(RenderQueueTest, AShadowCastFromAboveThePictureOntoAFloorInItIsDrawn) {
+    auto& floor = scene.CreateObject("Floor");
+    floor.SetPosition({0.f, -0.5f, 0.f});
+    floor.AddComponent<engine::BoxCollider>().size = {20.f, 1.f, 4.f};
+    for (float x : {0.f, 500.f}) {  // over the floor in view, and far to the side
+        auto& climber = scene.CreateObject("Climber");
+        climber.SetPosition({x, 30.f, 0.f});  // well above the top of the picture
+        auto& shadow = climber.AddComponent<engine::BlobShadow>();
+        shadow.maxDistance = 40.f;
+        shadow.groundLayers = engine::LayerMask(1u << floor.layer());
+    }
+    Build();
+    const auto& discs = Built(PrimitiveMesh::Quad, RenderProgram::Disc, true).instances;
+    ASSERT_EQ(discs.size(), 1u);
+    EXPECT_NEAR(discs[0].model[3].y, 0.02f, 1e-4f);
+    EXPECT_EQ(queue.culledCount(), 1);
 }
 
 TEST_F(RenderQueueTest, ParticlesFaceTheCamera) {

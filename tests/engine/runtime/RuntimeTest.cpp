@@ -42,7 +42,7 @@ TEST(RuntimeFrame, RunsThePhasesInTheirOrder) {
     engine::SceneObject& sensor = f.Object("sensor", {0.f, 0.f, 0.f}, "Character");
     f.Box(sensor, {1.f, 1.f, 1.f}, true);
     engine::Rigidbody& body = sensor.AddComponent<engine::Rigidbody>();
-    body.isKinematic = true;
+    body.SetKinematic(true);
     PhaseRecorder& recorder = sensor.AddComponent<PhaseRecorder>(trace);
     recorder.StartRoutine(recorder.EveryFrame());
     f.runtime.SetInputSources([&] { trace.push_back("input"); });

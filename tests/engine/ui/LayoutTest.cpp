@@ -120,6 +120,32 @@ TEST(UiLayout, WorldCanvasFollowsItsProjectedPoint) {
     EXPECT_FALSE(canvas.visible());
 }
 
+TEST(UiLayout, AWorldCanvasShowingNothingIsSkippedUntilAnythingBelowItIsActive) {
+    UiFixture ui;
+    engine::Canvas& canvas = WorldCanvas(ui, "HpBar", {100, 20});
+    canvas.object().SetPosition({0, 0, 10});
+    engine::RectTransform& back = ui.MakeRect("Back", canvas.object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 20});
+    back.object().AddComponent<engine::Image>();
+    engine::SceneObject& icon = ui.scene.CreateObject("Icon", &canvas.object());  // no graphic of its own
+    icon.SetActive(false);
+    back.object().SetActive(false);  // a full bar, hidden
+    EXPECT_TRUE(engine::UiSystem::BuildDrawList().vertices.empty());
+    EXPECT_FALSE(canvas.visible());
+
+    icon.SetActive(true);  // active, even without a graphic: laid out again
+    EXPECT_TRUE(engine::UiSystem::BuildDrawList().vertices.empty());
+    EXPECT_TRUE(canvas.visible());
+
+    icon.SetActive(false);
+    back.object().SetActive(true);
+    EXPECT_FALSE(engine::UiSystem::BuildDrawList().vertices.empty());
+    EXPECT_TRUE(canvas.visible());
+
+    back.object().SetActive(false);  // a graphic on the canvas's own object shows as well
+    canvas.object().AddComponent<engine::Image>();
+    EXPECT_FALSE(engine::UiSystem::BuildDrawList().vertices.empty());
+}
+
 TEST(UiLayout, AWorldLabelKeptOnScreenSlidesInsideTheEdgeButNotAfterItsPointLeaves) {
     UiFixture ui;
     engine::Canvas& canvas = WorldCanvas(ui, "Label", {300, 100});
