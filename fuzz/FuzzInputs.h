@@ -46,10 +46,12 @@ inline bool LoadAssetInput(std::string_view bytes) {
     constexpr const char* kPath = "fuzzed.json";
     engine::LoadContext ctx{kPath};
     ctx.objectLimit = kMaxObjectsPerInput;
-    const bool loaded = engine::Assets::LoadText(kPath, std::string(bytes), ctx) != nullptr;
-    const bool explained = loaded || !ctx.errors().empty();
+    const engine::Asset* asset = engine::Assets::LoadText(kPath, std::string(bytes), ctx);
+    const bool explained = asset || !ctx.errors().empty();
+    // Physics settings apply themselves when they load: a fuzzed one replaced the shipped layers.
+    const bool replacedPhysics = dynamic_cast<const engine::PhysicsSettings*>(asset) != nullptr;
     engine::Assets::Forget(kPath);
-    engine::PhysicsSettings::LoadDefault();  // a fuzzed physics settings asset may have replaced them
+    if (replacedPhysics) engine::PhysicsSettings::LoadDefault();
     return explained;
 }
 

@@ -1,6 +1,9 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -43,20 +46,36 @@ bool IsSafeRelative(std::string_view path) {
 constexpr size_t kMaxJsonBytes = 16u << 20;
 constexpr int kMaxJsonDepth = 128;
 
+// What the nesting scan looks at: the few bytes that open, close or quote. A fuzzed input is
+// mostly other bytes, and under the fuzzer's comparison tracing each test of a byte costs a
+// call: one look-up of its class takes the place of five comparisons.
+enum class ByteClass : uint8_t { Other, Quote, Backslash, Open, Close };
+constexpr std::array<ByteClass, 256> kByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    classes['"'] = ByteClass::Quote;
+    classes['\\'] = ByteClass::Backslash;
+    classes['['] = classes['{'] = ByteClass::Open;
+    classes[']'] = classes['}'] = ByteClass::Close;
+    return classes;
+}();
+
 // The deepest nesting of arrays and objects in the text, brackets inside strings not counted.
 int NestingDepth(std::string_view text) {
     int depth = 0, deepest = 0;
     bool inString = false, escaped = false;
     for (const char c : text) {
-        if (inString) {
+        const ByteClass kind = kByteClasses[static_cast<unsigned char>(c)];
+        if (kind == ByteClass::Other) {
+            escaped = false;
+        } else if (inString) {
             if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
+            else if (kind == ByteClass::Backslash) escaped = true;
+            else if (kind == ByteClass::Quote) inString = false;
+        } else if (kind == ByteClass::Quote) {
             inString = true;
-        } else if (c == '[' || c == '{') {
+        } else if (kind == ByteClass::Open) {
             deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
+        } else if (kind == ByteClass::Close) {
             --depth;
         }
     }
@@ -76,13 +95,19 @@ public:
     }
 };
 
-// "line L, column C" of the parser's error offset in text.
+// "line L, column C" of the parser's error offset in text. The line breaks are found by memchr:
+// a byte-by-byte count costs a traced comparison a byte under the fuzzer.
 std::string JsonErrorPlace(const std::string& text, size_t offset) {
     const size_t index = std::min(offset > 0 ? offset - 1 : 0, text.size());
-    const std::string_view before = std::string_view(text).substr(0, index);
-    const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
-    const size_t lineStart = before.rfind('\n');
-    const size_t column = index - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    const char* const begin = text.data();
+    const char* const end = begin + index;
+    size_t line = 1;
+    const char* lineStart = begin;
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))); ++p) {
+        ++line;
+        lineStart = p + 1;
+    }
+    const size_t column = static_cast<size_t>(end - lineStart) + 1;
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
