@@ -82,16 +82,31 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
-// Builds the document and, when the text stops being JSON, keeps where: one pass for both.
+// Builds the document and, when the text stops being JSON, keeps where: one pass for both. It
+// stops at the first array or object nested deeper than kMaxJsonDepth.
 class DomParserWithErrorPlace : public nlohmann::detail::json_sax_dom_parser<json> {
 public:
     explicit DomParserWithErrorPlace(json& out) : json_sax_dom_parser(out, false) {}
-    bool failed = false;
     size_t offset = 0;  // the parser's error offset (it counts the byte it stopped at)
+    bool tooDeep = false;
+    bool start_object(std::size_t elements) { return Enter() && json_sax_dom_parser::start_object(elements); }
+    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
+    bool start_array(std::size_t elements) { return Enter() && json_sax_dom_parser::start_array(elements); }
+    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
-        failed = true;
         offset = position;
         return false;
+    }
+
+private:
+    int depth_ = 0;
+    bool Enter() {
+        tooDeep = ++depth_ > kMaxJsonDepth;
+        return !tooDeep;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
     }
 };
 
@@ -149,14 +164,17 @@ bool Assets::ParseJson(const std::string& text, json& out, LoadContext& ctx) {
                  std::to_string(text.size()) + " bytes)");
         return false;
     }
-    if (NestingDepth(text) > kMaxJsonDepth) {
+    // Text nested too deep is refused as such even where it also breaks as JSON. The parser
+    // follows the nesting of what it reads, so the scan for it runs only on text that did not
+    // parse (under the fuzzer the scan of every input took a tenth of the time).
+    DomParserWithErrorPlace parser(out);
+    const bool parsed = json::sax_parse(text, &parser);
+    if (!parsed) out = json(json::value_t::discarded);
+    if (parser.tooDeep || (!parsed && NestingDepth(text) > kMaxJsonDepth)) {
         ctx.Fail("JSON nested at most " + std::to_string(kMaxJsonDepth) + " levels deep");
         return false;
     }
-    DomParserWithErrorPlace parser(out);
-    json::sax_parse(text, &parser);
-    if (parser.failed) {
-        out = json(json::value_t::discarded);
+    if (!parsed) {
         ctx.Fail("valid JSON (it breaks at " + JsonErrorPlace(text, parser.offset) + ")");
         return false;
     }

@@ -155,6 +155,7 @@ TEST_F(TemplateTest, NestingIsCountedOutsideStringsOnly) {
         {nested(1, R"(\")" + std::string(200, '{')), false},      // after an escaped quote
         {nested(1, R"(\\)") + std::string(200, '['), true},       // an escaped backslash ends no string
         {R"([\")" + std::string(200, '['), false},                // outside strings a backslash escapes nothing
+        {R"({"type":"Template","root":x,"deep":)" + std::string(200, '['), true},  // too deep beyond a break
     };
     for (const Case& c : cases) {
         engine::Assets::Clear();
