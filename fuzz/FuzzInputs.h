@@ -46,11 +46,13 @@ inline bool LoadAssetInput(std::string_view bytes) {
     constexpr const char* kPath = "fuzzed.json";
     engine::LoadContext ctx{kPath};
     ctx.objectLimit = kMaxObjectsPerInput;
-    const bool loaded = engine::Assets::LoadText(kPath, std::string(bytes), ctx) != nullptr;
-    const bool explained = loaded || !ctx.errors().empty();
+    const engine::Asset* asset = engine::Assets::LoadText(kPath, std::string(bytes), ctx);
+    const bool explained = asset || !ctx.errors().empty();
+    // Physics settings apply themselves when they load: a fuzzed one replaced the shipped layers.
+    const bool replacedPhysics = dynamic_cast<const engine::PhysicsSettings*>(asset) != nullptr;
     engine::Assets::Forget(kPath);
-    // A fuzzed physics settings asset may have replaced the layers.
-    if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::Default()) settings->DefineLayers();
+    if (replacedPhysics)
+        if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::Default()) settings->DefineLayers();
     return explained;
 }
 

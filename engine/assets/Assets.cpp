@@ -1,6 +1,9 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -43,46 +46,83 @@ bool IsSafeRelative(std::string_view path) {
 constexpr size_t kMaxJsonBytes = 16u << 20;
 constexpr int kMaxJsonDepth = 128;
 
+// What the nesting scan looks at: the few bytes that open, close or quote. A fuzzed input is
+// mostly other bytes, and under the fuzzer's comparison tracing each test of a byte costs a
+// call: one look-up of its class takes the place of five comparisons.
+enum class ByteClass : uint8_t { Other, Quote, Backslash, Open, Close };
+constexpr std::array<ByteClass, 256> kByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    classes['"'] = ByteClass::Quote;
+    classes['\\'] = ByteClass::Backslash;
+    classes['['] = classes['{'] = ByteClass::Open;
+    classes[']'] = classes['}'] = ByteClass::Close;
+    return classes;
+}();
+
 // The deepest nesting of arrays and objects in the text, brackets inside strings not counted.
 int NestingDepth(std::string_view text) {
     int depth = 0, deepest = 0;
     bool inString = false, escaped = false;
     for (const char c : text) {
-        if (inString) {
+        const ByteClass kind = kByteClasses[static_cast<unsigned char>(c)];
+        if (kind == ByteClass::Other) {
+            escaped = false;
+        } else if (inString) {
             if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
+            else if (kind == ByteClass::Backslash) escaped = true;
+            else if (kind == ByteClass::Quote) inString = false;
+        } else if (kind == ByteClass::Quote) {
             inString = true;
-        } else if (c == '[' || c == '{') {
+        } else if (kind == ByteClass::Open) {
             deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
+        } else if (kind == ByteClass::Close) {
             --depth;
         }
     }
     return deepest;
 }
 
-// Builds the document and, when the text stops being JSON, keeps where: one pass for both.
+// Builds the document and, when the text stops being JSON, keeps where: one pass for both. It
+// stops at the first array or object nested deeper than kMaxJsonDepth.
 class DomParserWithErrorPlace : public nlohmann::detail::json_sax_dom_parser<json> {
 public:
     explicit DomParserWithErrorPlace(json& out) : json_sax_dom_parser(out, false) {}
-    bool failed = false;
     size_t offset = 0;  // the parser's error offset (it counts the byte it stopped at)
+    bool tooDeep = false;
+    bool start_object(std::size_t elements) { return Enter() && json_sax_dom_parser::start_object(elements); }
+    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
+    bool start_array(std::size_t elements) { return Enter() && json_sax_dom_parser::start_array(elements); }
+    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
-        failed = true;
         offset = position;
         return false;
     }
+
+private:
+    int depth_ = 0;
+    bool Enter() {
+        tooDeep = ++depth_ > kMaxJsonDepth;
+        return !tooDeep;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
 };
 
-// "line L, column C" of the parser's error offset in text.
+// "line L, column C" of the parser's error offset in text. The line breaks are found by memchr:
+// a byte-by-byte count costs a traced comparison a byte under the fuzzer.
 std::string JsonErrorPlace(const std::string& text, size_t offset) {
     const size_t index = std::min(offset > 0 ? offset - 1 : 0, text.size());
-    const std::string_view before = std::string_view(text).substr(0, index);
-    const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
-    const size_t lineStart = before.rfind('\n');
-    const size_t column = index - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    const char* const begin = text.data();
+    const char* const end = begin + index;
+    size_t line = 1;
+    const char* lineStart = begin;
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))); ++p) {
+        ++line;
+        lineStart = p + 1;
+    }
+    const size_t column = static_cast<size_t>(end - lineStart) + 1;
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
@@ -124,14 +164,17 @@ bool Assets::ParseJson(const std::string& text, json& out, LoadContext& ctx) {
                  std::to_string(text.size()) + " bytes)");
         return false;
     }
-    if (NestingDepth(text) > kMaxJsonDepth) {
+    // Text nested too deep is refused as such even where it also breaks as JSON. The parser
+    // follows the nesting of what it reads, so the scan for it runs only on text that did not
+    // parse (under the fuzzer the scan of every input took a tenth of the time).
+    DomParserWithErrorPlace parser(out);
+    const bool parsed = json::sax_parse(text, &parser);
+    if (!parsed) out = json(json::value_t::discarded);
+    if (parser.tooDeep || (!parsed && NestingDepth(text) > kMaxJsonDepth)) {
         ctx.Fail("JSON nested at most " + std::to_string(kMaxJsonDepth) + " levels deep");
         return false;
     }
-    DomParserWithErrorPlace parser(out);
-    json::sax_parse(text, &parser);
-    if (parser.failed) {
-        out = json(json::value_t::discarded);
+    if (!parsed) {
         ctx.Fail("valid JSON (it breaks at " + JsonErrorPlace(text, parser.offset) + ")");
         return false;
     }

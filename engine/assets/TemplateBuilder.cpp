@@ -178,7 +178,7 @@ void TemplateBuilder::AddComponents(const json& list, SceneObject& object) {
             ctx_.Fail("a component {\"type\": name, fields...}");
             continue;
         }
-        const std::string typeName = entry["type"].get<std::string>();
+        const std::string& typeName = entry["type"].get_ref<const std::string&>();
         const TypeInfo* type = TypeRegistry::Find(typeName);
         if (!type || !type->makeComponent) {
             ctx_.Fail("type", "a registered component type (\"" + typeName + "\" is not one)");

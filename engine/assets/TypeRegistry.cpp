@@ -9,10 +9,16 @@
 namespace engine {
 namespace {
 
+// Looks names up by string_view: a type name, a base's name on every field look-up, makes no string.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Tables {
     std::deque<TypeInfo> types;  // deque: entries never move
     std::vector<const TypeInfo*> all;
-    std::unordered_map<std::string, const TypeInfo*> byName;
+    std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
     std::unordered_map<std::type_index, EnumInfo> enums;
 };
@@ -54,7 +60,7 @@ TypeInfo& TypeRegistry::Add(TypeInfo info) {
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     auto& byName = tables().byName;
-    auto it = byName.find(std::string(name));
+    auto it = byName.find(name);
     return it == byName.end() ? nullptr : it->second;
 }
 

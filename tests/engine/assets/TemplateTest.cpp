@@ -111,6 +111,8 @@ TEST_F(TemplateTest, BadDataNamesFileAndPointer) {
         {R"({"type":"Template","root":{"children":[{"template":"bad.json"}]}})", "no cycle of assets"},
         {R"({"type":"Template","root":)", "bad.json: /: expected valid JSON (it breaks at line 1, column 27)"},
         {"{\n  \"type\": \"Template\",\n  \"root\": {\"name\": x}\n}", "(it breaks at line 3, column 20)"},
+        {"x", "bad.json: /: expected valid JSON (it breaks at line 1, column 1)"},
+        {"{\n\n", "(it breaks at line 3, column 1)"},
         // Values that do not fit their field's type.
         {R"({"type":"Template","root":{"position":[1e39,0,0]}})",
          "bad.json: /root/position/0: expected a number in the range of a 32-bit float"},
@@ -134,6 +136,35 @@ TEST_F(TemplateTest, BadDataNamesFileAndPointer) {
         bool found = false;
         for (const auto& e : ctx.errors()) found |= e.find(c.message) != std::string::npos;
         EXPECT_TRUE(found) << ctx.errors()[0] << "\nwanted: " << c.message;
+    }
+}
+
+TEST_F(TemplateTest, NestingIsCountedOutsideStringsOnly) {
+    const auto nested = [](int depth, const std::string& inside) {
+        return R"({"type":"Template","root":{"name":")" + inside + R"("},"deep":)" + std::string(depth, '[') +
+               std::string(depth, ']') + "}";
+    };
+    const std::string tooDeep = "JSON nested at most 128 levels deep";
+    struct Case {
+        std::string json;
+        bool refused;  // as too deep
+    } cases[] = {
+        {nested(127, ""), false},  // 128 with the document's own object
+        {nested(128, ""), true},
+        {nested(1, std::string(200, '[')), false},                // brackets in a string
+        {nested(1, R"(\")" + std::string(200, '{')), false},      // after an escaped quote
+        {nested(1, R"(\\)") + std::string(200, '['), true},       // an escaped backslash ends no string
+        {R"([\")" + std::string(200, '['), false},                // outside strings a backslash escapes nothing
+        {R"({"type":"Template","root":x,"deep":)" + std::string(200, '['), true},  // too deep beyond a break
+    };
+    for (const Case& c : cases) {
+        engine::Assets::Clear();
+        Write("deep.json", c.json);
+        engine::LoadContext ctx{"deep.json"};
+        engine::Assets::Load("deep.json", ctx);
+        bool refused = false;
+        for (const auto& e : ctx.errors()) refused |= e.find(tooDeep) != std::string::npos;
+        EXPECT_EQ(refused, c.refused) << c.json.substr(0, 80);
     }
 }
 
