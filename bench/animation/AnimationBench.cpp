@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/internal/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Euler.h"

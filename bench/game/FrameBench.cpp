@@ -9,7 +9,7 @@
 #include "characters/HPController.h"
 #include "characters/Player.h"
 #include "characters/PlayerSphere.h"
-#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/internal/AnimationSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"

@@ -17,10 +17,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Broadphase.h"
-#include "engine/physics/PairTracker.h"
+#include "engine/physics/internal/Broadphase.h"
+#include "engine/physics/internal/PairTracker.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Layers.h"

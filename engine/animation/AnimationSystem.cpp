@@ -1,4 +1,4 @@
-#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/internal/AnimationSystem.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/internal/AnimationSystem.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/assets/Reflect.h"
-#include "engine/assets/TemplateBuilder.h"
+#include "engine/assets/internal/TemplateBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "engine/assets/TemplateBuilder.h"
+#include "engine/assets/internal/TemplateBuilder.h"
 
 #include <algorithm>
 #include <vector>

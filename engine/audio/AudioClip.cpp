@@ -4,7 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Reflect.h"
-#include "engine/audio/Synth.h"
+#include "engine/audio/internal/Synth.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/assets/Reflect.h"
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/internal/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/SceneObject.h"
 

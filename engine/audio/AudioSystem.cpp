@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/audio/AudioListener.h"
+#include "engine/audio/internal/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/Spread.h"
+#include "engine/audio/internal/Spread.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/audio/Spread.h"
+#include "engine/audio/internal/Spread.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>

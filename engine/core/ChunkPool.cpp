@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "engine/core/AddressSanitizer.h"
+#include "engine/core/internal/AddressSanitizer.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/physics/BoxPushOut.h"
+#include "engine/physics/internal/BoxPushOut.h"
 
 #include <cmath>
 

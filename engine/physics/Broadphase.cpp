@@ -1,4 +1,4 @@
-#include "engine/physics/Broadphase.h"
+#include "engine/physics/internal/Broadphase.h"
 
 #include <algorithm>
 

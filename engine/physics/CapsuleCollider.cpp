@@ -1,4 +1,4 @@
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/internal/CapsuleCollider.h"
 
 #include "engine/assets/Reflect.h"
 

@@ -1,9 +1,9 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/assets/Reflect.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeMath.h"
+#include "engine/physics/internal/ShapeMath.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

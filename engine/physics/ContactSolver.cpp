@@ -1,4 +1,4 @@
-#include "engine/physics/ContactSolver.h"
+#include "engine/physics/internal/ContactSolver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "engine/physics/Narrowphase.h"
+#include "engine/physics/internal/Narrowphase.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 
-#include "engine/physics/ShapeMath.h"
+#include "engine/physics/internal/ShapeMath.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/physics/PairTracker.h"
+#include "engine/physics/internal/PairTracker.h"
 
 namespace engine {
 namespace {

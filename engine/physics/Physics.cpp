@@ -7,10 +7,10 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsStep.h"
-#include "engine/physics/ShapeCast.h"
-#include "engine/physics/ShapeMath.h"
-#include "engine/physics/WorldState.h"
+#include "engine/physics/internal/PhysicsStep.h"
+#include "engine/physics/internal/ShapeCast.h"
+#include "engine/physics/internal/ShapeMath.h"
+#include "engine/physics/internal/WorldState.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsStep.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsStep.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include <glm/common.hpp>
 
-#include "engine/physics/Broadphase.h"
-#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/internal/Broadphase.h"
+#include "engine/physics/internal/PhysicsStep.h"
 
 namespace engine {
 namespace {

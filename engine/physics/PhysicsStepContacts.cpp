@@ -2,10 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/physics/BoxPushOut.h"
+#include "engine/physics/internal/BoxPushOut.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Narrowphase.h"
-#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/internal/Narrowphase.h"
+#include "engine/physics/internal/PhysicsStep.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

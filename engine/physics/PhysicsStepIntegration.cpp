@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/internal/PhysicsStep.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/physics/CharacterJoint.h"
-#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/internal/PhysicsStep.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 

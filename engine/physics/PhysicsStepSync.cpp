@@ -7,7 +7,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/internal/PhysicsStep.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,8 +1,8 @@
 #include <utility>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsStep.h"
-#include "engine/physics/ShapeMath.h"
+#include "engine/physics/internal/PhysicsStep.h"
+#include "engine/physics/internal/ShapeMath.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/internal/PhysicsStep.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 

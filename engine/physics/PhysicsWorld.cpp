@@ -1,13 +1,13 @@
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
 
 #include "engine/core/Assert.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsStep.h"
+#include "engine/physics/internal/PhysicsStep.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WorldState.h"
+#include "engine/physics/internal/WorldState.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {

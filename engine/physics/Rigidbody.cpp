@@ -1,7 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/assets/Reflect.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/physics/ShapeCast.h"
+#include "engine/physics/internal/ShapeCast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/internal/SphereCollider.h"
 
 #include "engine/assets/Reflect.h"
 

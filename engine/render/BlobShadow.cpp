@@ -1,7 +1,7 @@
 #include "engine/render/BlobShadow.h"
 
 #include "engine/assets/Reflect.h"
-#include "engine/render/ComponentList.h"
+#include "engine/render/internal/ComponentList.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/GlBuffer.h"
+#include "engine/render/internal/GlBuffer.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "engine/render/GlVertexArray.h"
+#include "engine/render/internal/GlVertexArray.h"
 
 #include <cstdint>
 #include <utility>
 
-#include "engine/render/GlBuffer.h"
+#include "engine/render/internal/GlBuffer.h"
 
 namespace engine {
 

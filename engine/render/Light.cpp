@@ -1,9 +1,9 @@
-#include "engine/render/Light.h"
+#include "engine/render/internal/Light.h"
 
 #include <vector>
 
 #include "engine/assets/Reflect.h"
-#include "engine/render/ComponentList.h"
+#include "engine/render/internal/ComponentList.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {

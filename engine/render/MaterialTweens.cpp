@@ -1,4 +1,4 @@
-#include "engine/render/MaterialTweens.h"
+#include "engine/render/internal/MaterialTweens.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Ref.h"

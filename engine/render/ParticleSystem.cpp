@@ -8,7 +8,7 @@
 
 #include "engine/assets/Reflect.h"
 #include "engine/core/Random.h"
-#include "engine/render/ComponentList.h"
+#include "engine/render/internal/ComponentList.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Time.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/SceneEnvironment.h"
+#include "engine/render/internal/SceneEnvironment.h"
 
 #include "engine/assets/Reflect.h"
 

@@ -1,9 +1,9 @@
-#include "engine/render/Screenshot.h"
+#include "engine/render/internal/Screenshot.h"
 
 #include <cstring>
 
 #include "engine/input/Screen.h"
-#include "engine/render/GlApi.h"
+#include "engine/render/internal/GlApi.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -1,4 +1,4 @@
-#include "engine/render/ShaderSources.h"
+#include "engine/render/internal/ShaderSources.h"
 
 namespace engine::shaders {
 

@@ -1,10 +1,10 @@
 #include "engine/runtime/Runtime.h"
 
-#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/internal/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Random.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"

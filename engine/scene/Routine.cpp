@@ -1,6 +1,6 @@
 #include "engine/scene/Routine.h"
 
-#include "engine/core/AddressSanitizer.h"
+#include "engine/core/internal/AddressSanitizer.h"
 #include "engine/scene/Time.h"
 
 namespace engine {

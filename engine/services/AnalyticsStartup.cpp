@@ -1,4 +1,4 @@
-#include "engine/services/AnalyticsStartup.h"
+#include "engine/services/internal/AnalyticsStartup.h"
 
 #include "engine/assets/Reflect.h"
 #include "engine/services/AnalyticsService.h"

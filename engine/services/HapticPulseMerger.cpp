@@ -1,4 +1,4 @@
-#include "engine/services/HapticPulseMerger.h"
+#include "engine/services/internal/HapticPulseMerger.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/tween/TweenStore.h"
+#include "engine/tween/internal/TweenStore.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/core/Euler.h"
-#include "engine/tween/TweenStore.h"
+#include "engine/tween/internal/TweenStore.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/TweenStore.h"
+#include "engine/tween/internal/TweenStore.h"
 
 namespace engine::detail {
 

@@ -1,4 +1,4 @@
-#include "engine/tween/TweenStore.h"
+#include "engine/tween/internal/TweenStore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/tween/TweenStore.h"
+#include "engine/tween/internal/TweenStore.h"
 
 namespace engine {
 

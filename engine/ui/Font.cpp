@@ -1,4 +1,4 @@
-#include "engine/ui/Font.h"
+#include "engine/ui/internal/Font.h"
 
 #include <fstream>
 #include <iterator>

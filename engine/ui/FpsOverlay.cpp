@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
+#include "engine/ui/internal/SafeArea.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/Reflect.h"
-#include "engine/ui/ShapeBuilder.h"
+#include "engine/ui/internal/ShapeBuilder.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Reflect.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/internal/Font.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {

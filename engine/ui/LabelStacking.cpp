@@ -1,4 +1,4 @@
-#include "engine/ui/LabelStacking.h"
+#include "engine/ui/internal/LabelStacking.h"
 
 namespace engine {
 

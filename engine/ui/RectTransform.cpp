@@ -7,7 +7,7 @@
 
 #include "engine/assets/Reflect.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/SafeArea.h"
+#include "engine/ui/internal/SafeArea.h"
 
 namespace engine {
 

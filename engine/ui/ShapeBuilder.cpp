@@ -1,4 +1,4 @@
-#include "engine/ui/ShapeBuilder.h"
+#include "engine/ui/internal/ShapeBuilder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Reflect.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/internal/Font.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {

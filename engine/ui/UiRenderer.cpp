@@ -1,13 +1,13 @@
-#include "engine/ui/UiRenderer.h"
+#include "engine/ui/internal/UiRenderer.h"
 
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/GlBuffer.h"
-#include "engine/render/GlProgram.h"
-#include "engine/render/GlTexture.h"
-#include "engine/render/GlVertexArray.h"
-#include "engine/ui/Font.h"
+#include "engine/render/internal/GlBuffer.h"
+#include "engine/render/internal/GlProgram.h"
+#include "engine/render/internal/GlTexture.h"
+#include "engine/render/internal/GlVertexArray.h"
+#include "engine/ui/internal/Font.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {

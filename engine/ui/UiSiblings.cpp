@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/SafeArea.h"
+#include "engine/ui/internal/SafeArea.h"
 #include "engine/ui/UIEffect.h"
 
 namespace engine {

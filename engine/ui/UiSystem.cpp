@@ -12,14 +12,14 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/internal/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/LabelStacking.h"
+#include "engine/ui/internal/LabelStacking.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiRenderer.h"
+#include "engine/ui/internal/UiRenderer.h"
 
 namespace engine {
 

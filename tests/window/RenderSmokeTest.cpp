@@ -14,13 +14,13 @@
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlProgram.h"
-#include "engine/render/Light.h"
+#include "engine/render/internal/GlProgram.h"
+#include "engine/render/internal/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
+#include "engine/render/internal/Screenshot.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"

@@ -7,11 +7,11 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
+#include "engine/render/internal/Screenshot.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRenderer.h"
+#include "engine/ui/internal/UiRenderer.h"
 
 namespace {
 

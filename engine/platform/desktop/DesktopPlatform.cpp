@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/render/GlApi.h"
+#include "engine/render/internal/GlApi.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screenshot.h"
+#include "engine/render/internal/Screenshot.h"
 #include "engine/scene/Time.h"
 
 namespace engine {

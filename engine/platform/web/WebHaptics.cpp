@@ -5,7 +5,7 @@
 #include <emscripten.h>
 
 #include "engine/platform/web/WebPlatform.h"
-#include "engine/services/HapticPulseMerger.h"
+#include "engine/services/internal/HapticPulseMerger.h"
 
 EM_JS(void, horde_vibrate, (const int* pattern, int count), {
     if (typeof navigator === 'undefined' || !navigator.vibrate) return;

@@ -15,8 +15,8 @@
 #include "engine/platform/web/WebHaptics.h"
 #include "engine/platform/web/WebKeys.h"
 #include "engine/platform/web/WebStorage.h"
-#include "engine/render/GlApi.h"
-#include "engine/render/Screenshot.h"
+#include "engine/render/internal/GlApi.h"
+#include "engine/render/internal/Screenshot.h"
 #include "engine/scene/Time.h"
 
 // Audio contexts start suspended until a user gesture; OpenAL's contexts each hold one.

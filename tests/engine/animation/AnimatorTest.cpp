@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/internal/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"

@@ -7,7 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/Spread.h"
+#include "engine/audio/internal/Spread.h"
 #include "../../support/TempDir.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "../scene/SceneTestUtil.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/internal/CapsuleCollider.h"
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/physics/internal/SphereCollider.h"
 #include "engine/scene/Layers.h"
 
 // A scene whose frame steps the physics world (and any other module asked for), with the shipped

@@ -10,7 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SceneEnvironment.h"
+#include "engine/render/internal/SceneEnvironment.h"
 
 namespace {
 

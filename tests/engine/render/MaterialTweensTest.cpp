@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../scene/SceneTestUtil.h"
-#include "engine/render/MaterialTweens.h"
+#include "engine/render/internal/MaterialTweens.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 

@@ -8,7 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderGroup.h"
-#include "engine/render/RenderQueue.h"
+#include "engine/render/internal/RenderQueue.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "../../support/TempDir.h"
-#include "engine/render/Screenshot.h"
+#include "engine/render/internal/Screenshot.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "../physics/PhysicsTestUtil.h"
 #include "engine/core/Random.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/scene/Routine.h"
 #include "engine/tween/Tweens.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "SceneTestUtil.h"
-#include "engine/core/AddressSanitizer.h"
+#include "engine/core/internal/AddressSanitizer.h"
 #include "engine/scene/Ref.h"
 
 using engine::SceneObject;

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/EventLog.h"
-#include "engine/services/HapticPulseMerger.h"
+#include "engine/services/internal/HapticPulseMerger.h"
 #include "engine/services/HapticsService.h"
 #include "engine/storage/Storage.h"
 

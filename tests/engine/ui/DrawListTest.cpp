@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/internal/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LabelStacking.h"
+#include "engine/ui/internal/LabelStacking.h"
 
 namespace {
 

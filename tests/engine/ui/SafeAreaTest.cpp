@@ -3,7 +3,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
-#include "engine/ui/SafeArea.h"
+#include "engine/ui/internal/SafeArea.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/internal/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"

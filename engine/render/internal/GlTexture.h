@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/GlApi.h"
+#include "engine/render/internal/GlApi.h"
 
 namespace engine {
 

@@ -10,9 +10,9 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/physics/ContactSolver.h"
-#include "engine/physics/PairTracker.h"
-#include "engine/physics/WorldState.h"
+#include "engine/physics/internal/ContactSolver.h"
+#include "engine/physics/internal/PairTracker.h"
+#include "engine/physics/internal/WorldState.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "engine/render/GlApi.h"
+#include "engine/render/internal/GlApi.h"
 
 namespace engine {
 

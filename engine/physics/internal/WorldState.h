@@ -9,11 +9,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/physics/Broadphase.h"
-#include "engine/physics/ContactSolver.h"
-#include "engine/physics/PairTracker.h"
+#include "engine/physics/internal/Broadphase.h"
+#include "engine/physics/internal/ContactSolver.h"
+#include "engine/physics/internal/PairTracker.h"
 #include "engine/physics/Shape.h"
-#include "engine/physics/SlotSet.h"
+#include "engine/physics/internal/SlotSet.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {

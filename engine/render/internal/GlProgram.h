@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/render/GlApi.h"
+#include "engine/render/internal/GlApi.h"
 
 namespace engine {
 
