@@ -137,7 +137,8 @@ bool GameApp::Start(const Options& given) {
     }
     const uint64_t seed = options.seed.value_or(options.headless ? 1 : uint64_t(std::time(nullptr)));
     runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeDef{.seed = seed});
-    if (!options.recordFile.empty() && !recorder_.emplace().Open(options.recordFile, seed, options.width, options.height))
+    if (!options.recordFile.empty() &&
+        !recorder_.emplace().Open(options.recordFile, seed, options.width, options.height))
         return Fail("cannot write the recording ", options.recordFile);
     engine::Storage::SetRoot(options.dataDir.empty() ? engine::Storage::DefaultRoot()
                                                      : std::filesystem::path(options.dataDir));
@@ -167,7 +168,8 @@ bool GameApp::Start(const Options& given) {
     const auto* authored = engine::Assets::Get<engine::Template>(kStartupTemplate);
     if (!authored) return Fail("the start-up scene did not load: ", kStartupTemplate);
     engine::Template startup = *authored;
-    if ((options.level || options.stressLevel) && !SetDebugLevel(startup, options.level.value_or(1), options.stressLevel))
+    if ((options.level || options.stressLevel) &&
+        !SetDebugLevel(startup, options.level.value_or(1), options.stressLevel))
         return Fail("--level: the start-up scene has no GameCore to build the level");
     if (!engine::Instantiate(startup)) return Fail("the start-up scene did not build: ", kStartupTemplate);
     startHold_.Begin();

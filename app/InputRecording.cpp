@@ -32,8 +32,9 @@ void InputRecorder::Frame(float dt) {
         if (engine::Input::GetKey(engine::Key(k))) frame.keys |= uint64_t(1) << k;
     frame.position = engine::Input::mousePosition();
     // A press and release inside one frame still shows as both edges: record them as a tap.
-    frame.pointer = engine::Input::GetMouseButton(0) ? 1
-                    : (engine::Input::GetMouseButtonDown(0) && engine::Input::GetMouseButtonUp(0)) ? 2 : 0;
+    frame.pointer = engine::Input::GetMouseButton(0)                                               ? 1
+                    : (engine::Input::GetMouseButtonDown(0) && engine::Input::GetMouseButtonUp(0)) ? 2
+                                                                                                   : 0;
     frame.stick = engine::Input::stick();
     frame.text = engine::Input::inputString();
     std::fprintf(file_, "%s\n", recording::FormatFrame(frame).c_str());

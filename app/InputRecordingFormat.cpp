@@ -95,7 +95,8 @@ bool ParseHeader(std::string_view line, Header& header, std::string& error) {
     const json& size = h["size"];
     const auto side = [](const json& v) { return v.is_number_integer() && v >= 1 && v <= kMaxScreenSide; };
     if (!h["seed"].is_number_unsigned() || !size.is_array() || size.size() != 2 || !side(size[0]) || !side(size[1])) {
-        error = LineError(1, "a whole seed and a size of two sides of 1 to " + std::to_string(kMaxScreenSide) + " pixels");
+        error =
+            LineError(1, "a whole seed and a size of two sides of 1 to " + std::to_string(kMaxScreenSide) + " pixels");
         return false;
     }
     header.seed = h["seed"].get<uint64_t>();

@@ -57,8 +57,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         else if (arg == "--level" && i + 1 < argc && std::string_view(argv[i + 1]) == "stress") {
             o.stressLevel = true;
             ++i;
-        }
-        else if (arg == "--frames" || arg == "--levels" || arg == "--level") {
+        } else if (arg == "--frames" || arg == "--levels" || arg == "--level") {
             int n = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, n) || n < 0) {
@@ -85,7 +84,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             if (o.width > kMaxScreenSide || o.height > kMaxScreenSide) {
-                error = "--size: at most " + std::to_string(kMaxScreenSide) + " pixels a side, got '" + std::string(v) + "'";
+                error = "--size: at most " + std::to_string(kMaxScreenSide) + " pixels a side, got '" + std::string(v) +
+                        "'";
                 return std::nullopt;
             }
         } else if (arg == "--data-dir" || arg == "--events" || arg == "--screenshot" || arg == "--assets" ||

@@ -8,13 +8,13 @@ struct Options {
     bool headless = false;
     bool validate = false;
     bool autoplay = false;
-    bool autoplayStill = false;    // the bot only presses buttons and never moves (tests)
-    bool showFps = false;          // the frame counter in a corner
-    bool autoplayNovice = false;   // the bot plays as a new player would
-    int frames = -1;               // -1: until the window closes (or the bot's levels are done)
-    int levels = -1;               // with --autoplay: stop after this many level results
-    std::optional<int> level;      // build this level number (debug level)
-    bool stressLevel = false;      // build the stress level (outside the level cycle)
+    bool autoplayStill = false;   // the bot only presses buttons and never moves (tests)
+    bool showFps = false;         // the frame counter in a corner
+    bool autoplayNovice = false;  // the bot plays as a new player would
+    int frames = -1;              // -1: until the window closes (or the bot's levels are done)
+    int levels = -1;              // with --autoplay: stop after this many level results
+    std::optional<int> level;     // build this level number (debug level)
+    bool stressLevel = false;     // build the stress level (outside the level cycle)
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string eventsFile;

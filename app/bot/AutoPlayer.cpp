@@ -29,18 +29,18 @@
 
 namespace {
 
-constexpr float kFightDistance = 1.2f;      // stop this close to an enemy
-constexpr float kArriveDistance = 0.15f;    // close enough to a ladder or the trader
-constexpr double kTapInterval = 0.35;       // seconds between two taps
-constexpr double kStuckAfter = 2.0;         // seconds without progress
-constexpr double kStuckWait = 3.0;          // then stand while the horde breaks through
-constexpr float kRunForExitBelow = 0.35f;   // health fraction at which the exit beats the next fight
+constexpr float kFightDistance = 1.2f;     // stop this close to an enemy
+constexpr float kArriveDistance = 0.15f;   // close enough to a ladder or the trader
+constexpr double kTapInterval = 0.35;      // seconds between two taps
+constexpr double kStuckAfter = 2.0;        // seconds without progress
+constexpr double kStuckWait = 3.0;         // then stand while the horde breaks through
+constexpr float kRunForExitBelow = 0.35f;  // health fraction at which the exit beats the next fight
 
 // The cards in the order the bot wants them: a bigger, harder-hitting horde first, then the
 // player's own survival; the big-zombie chance and speeds help least.
 constexpr std::string_view kCardPreference[] = {
-    "Card_MaxZombieCount", "Card_PlayerHealth", "Card_ZombieDamage", "Card_ZombieHealth",
-    "Card_PlayerDamage",   "Card_BigZombieChange", "Card_ZombieSpeed", "Card_PlayerSpeed",
+    "Card_MaxZombieCount", "Card_PlayerHealth",    "Card_ZombieDamage", "Card_ZombieHealth",
+    "Card_PlayerDamage",   "Card_BigZombieChange", "Card_ZombieSpeed",  "Card_PlayerSpeed",
 };
 
 int CardRank(std::string_view name) {

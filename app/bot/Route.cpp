@@ -36,7 +36,7 @@ void Route::Build(const Level& level) {
     }
     for (const auto& p : level.Pipes) {
         if (!p || !p->upTrigger || !p->downTrigger) continue;
-        const glm::vec3 low = p->upTrigger->object().position();    // the up ride starts at the lower end
+        const glm::vec3 low = p->upTrigger->object().position();  // the up ride starts at the lower end
         const glm::vec3 high = p->downTrigger->object().position();
         const int a = FloorAt(low), b = FloorAt(high);
         if (a < 0 || b < 0 || a == b) continue;

@@ -121,9 +121,10 @@ private:
 
     engine::LogCapture log_;  // the bare level has no camera rig
     // Physics and animation timed with the thread's CPU clock.
-    engine::Runtime runtime_{{.modules = engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens,
-                              .seed = 11,
-                              .clock = CpuSeconds}};
+    engine::Runtime runtime_{
+        {.modules = engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens,
+         .seed = 11,
+         .clock = CpuSeconds}};
     engine::Scene& scene_ = runtime_.scene();
     engine::SceneObject* root_ = nullptr;
     int frames_ = 0;

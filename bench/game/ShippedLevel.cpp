@@ -42,7 +42,8 @@ engine::SceneObject* BuildLevel(const engine::Template& level, int characters) {
     if (player && zombie) {
         const glm::vec3 start = player->object().position();
         for (int i = 0; i < characters - present; ++i)  // the horde's formation, 1.3 units a zombie
-            engine::Instantiate(*zombie, root)->SetPosition(start - glm::vec3(1.3f * static_cast<float>(i + 1), 0.f, 0.f));
+            engine::Instantiate(*zombie, root)
+                ->SetPosition(start - glm::vec3(1.3f * static_cast<float>(i + 1), 0.f, 0.f));
     }
     built->Initialize();
     return root;

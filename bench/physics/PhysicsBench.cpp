@@ -151,7 +151,9 @@ void RunBroadphase(benchmark::State& state, float band) {
     std::vector<std::pair<int, int>> contacts;
     int64_t changes = 0, rejected = 0;
     auto reject = [&](const engine::SweepEntry&, const engine::SweepEntry&) { ++rejected; };
-    auto contact = [&](const engine::SweepEntry& a, const engine::SweepEntry& b) { contacts.push_back({a.slot, b.slot}); };
+    auto contact = [&](const engine::SweepEntry& a, const engine::SweepEntry& b) {
+        contacts.push_back({a.slot, b.slot});
+    };
     auto pair = [&](const engine::SweepEntry& a, const engine::SweepEntry& b) {
         changes += tracker.Touch(a.serial, a.slot, b.serial, b.slot) == engine::PairEvent::Enter;
     };

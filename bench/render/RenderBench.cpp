@@ -49,7 +49,8 @@ public:
 
 private:
     engine::LogCapture log_;  // no UI around the level
-    engine::Runtime runtime_{{.modules = engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens}};
+    engine::Runtime runtime_{
+        {.modules = engine::Modules::Physics | engine::Modules::Animation | engine::Modules::Tweens}};
     engine::Scene& scene_ = runtime_.scene();
 };
 

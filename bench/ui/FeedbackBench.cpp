@@ -57,7 +57,8 @@ public:
     // One frame of a fight: hits on the first victims, a kill's coin every fourth frame, then
     // the layers' update and the UI's layout and triangles.
     void Frame(int hits) {
-        for (int i = 0; i < hits; ++i) UIDamageNumbers::Show(*victims_[i % kVictims], 7.f + static_cast<float>(frame_ % 90));
+        for (int i = 0; i < hits; ++i)
+            UIDamageNumbers::Show(*victims_[i % kVictims], 7.f + static_cast<float>(frame_ % 90));
         if (frame_ % 4 == 0) UICoinFlight::Launch(victims_[frame_ % kVictims]->object().position());
         runtime_.Frame(1.f / 60.f);
         benchmark::DoNotOptimize(engine::UiSystem::BuildDrawList());

@@ -46,8 +46,8 @@ struct Hud {
         Label(Rect("Count", horde, {1, 0.5f}, {1, 0.5f}, {-70, 0}, {140, 80}), "12/30");
 
         for (int i = 0; i < 3; ++i) {
-            engine::SceneObject& b = Rect("Grade" + std::to_string(i), canvas, {0.5f, 0}, {0.5f, 0},
-                                          {(i - 1) * 330.f, 260}, {300, 360});
+            engine::SceneObject& b =
+                Rect("Grade" + std::to_string(i), canvas, {0.5f, 0}, {0.5f, 0}, {(i - 1) * 330.f, 260}, {300, 360});
             Shape(b, ImageShape::RoundedRect, {0.2f, 0.5f, 0.9f, 1});
             b.AddComponent<engine::Outline>();
             b.AddComponent<engine::Button>();
@@ -73,7 +73,8 @@ struct Hud {
             c.renderMode = engine::RenderMode::WorldSpace;
             hp.GetComponent<engine::RectTransform>()->sizeDelta = {120, 16};
             Shape(Rect("Back", hp, {0, 0}, {1, 1}, {0, 0}, {0, 0}), ImageShape::Rect, {0, 0, 0, 0.6f});
-            Shape(Rect("Fill", hp, {0, 0}, {1, 1}, {0, 0}, {0, 0}), ImageShape::Rect, {0.9f, 0.2f, 0.2f, 1}).fillAmount = 0.7f;
+            Shape(Rect("Fill", hp, {0, 0}, {1, 1}, {0, 0}, {0, 0}), ImageShape::Rect, {0.9f, 0.2f, 0.2f, 1})
+                .fillAmount = 0.7f;
         }
     }
     engine::SceneObject& Rect(const std::string& name, engine::SceneObject& parent, glm::vec2 anchorMin,

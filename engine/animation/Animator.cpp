@@ -95,8 +95,7 @@ void Animator::BindBones() {
         // The rest pose is the one found at the first bind, not whatever a re-enable finds.
         if (ch.bone && report) ch.rest = ReadChannel(*ch.bone, ch.property);
         else if (!ch.bone && report && !reported)
-            Log::Warning("Animator on " + object().Path() + ": no bone \"" + c.channels[i].path + "\" for " +
-                         c.path());
+            Log::Warning("Animator on " + object().Path() + ": no bone \"" + c.channels[i].path + "\" for " + c.path());
     }
     pose_.resize(channels_.size());
     blendPose_.resize(channels_.size());

@@ -64,7 +64,7 @@ private:
         SceneObject* bone;  // below this object; checked through boneHandle before use
         Handle boneHandle;
         ClipProperty property;
-        glm::vec4 rest;      // the value at the first enable, for states that leave the channel alone
+        glm::vec4 rest;  // the value at the first enable, for states that leave the channel alone
     };
 
     bool EnsureParameters();
@@ -81,7 +81,7 @@ private:
     void ApplyPose();
 
     // Pooled: every character has an animator, and these were six of its heap blocks.
-    PooledVector<float> values_;                  // per parameter; bools and triggers as 0 / 1
+    PooledVector<float> values_;  // per parameter; bools and triggers as 0 / 1
     PooledVector<Channel> channels_;
     PooledVector<PooledVector<BoundEvent>> events_;  // per state
     PooledVector<glm::vec4> pose_, blendPose_;
@@ -93,7 +93,7 @@ private:
     bool nextEntered_ = false;
     float blendElapsed_ = 0.f;
     float blendDuration_ = 0.f;
-    uint32_t serial_ = 0;  // counts state entries: an event that calls Play ends the step
+    uint32_t serial_ = 0;                          // counts state entries: an event that calls Play ends the step
     const AnimatorController* stateOf_ = nullptr;  // what values_ and the states belong to
     const AnimatorController* boundTo_ = nullptr;  // what the bones and events were bound for
     int systemSlot_ = -1;

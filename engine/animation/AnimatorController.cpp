@@ -92,8 +92,7 @@ void AnimatorController::OnLoaded(LoadContext& ctx) {
             s.speedParameterIndex = -1;
             if (!s.speedParameter.empty()) {
                 s.speedParameterIndex = FindParameter(Animator::StringToHash(s.speedParameter));
-                if (s.speedParameterIndex < 0 ||
-                    parameters[s.speedParameterIndex].kind != AnimatorParameterKind::Float)
+                if (s.speedParameterIndex < 0 || parameters[s.speedParameterIndex].kind != AnimatorParameterKind::Float)
                     ctx.Fail("speedParameter", "the name of a Float parameter");
             }
         }
@@ -124,7 +123,8 @@ void AnimatorController::OnLoaded(LoadContext& ctx) {
                 c.parameterIndex = FindParameter(Animator::StringToHash(c.parameter));
                 if (c.parameterIndex < 0) ctx.Fail("parameter", "the name of a parameter");
                 else if (!ModeFits(c.mode, parameters[c.parameterIndex].kind))
-                    ctx.Fail("mode", "If or IfNot for a Bool or Trigger; Greater, Less, Equals or NotEqual for a Float");
+                    ctx.Fail("mode",
+                             "If or IfNot for a Bool or Trigger; Greater, Less, Equals or NotEqual for a Float");
             }
         }
     }
@@ -136,7 +136,8 @@ void AnimatorController::OnLoaded(LoadContext& ctx) {
         for (const ClipCurve& curve : states[s].clip->curves) {
             int channel = -1;
             for (size_t c = 0; c < channels.size(); ++c)
-                if (channels[c].path == curve.path && channels[c].property == curve.property) channel = static_cast<int>(c);
+                if (channels[c].path == curve.path && channels[c].property == curve.property)
+                    channel = static_cast<int>(c);
             if (channel < 0) {
                 channel = static_cast<int>(channels.size());
                 channels.push_back({curve.path, curve.property});

@@ -69,8 +69,8 @@ public:
 
     // Derived at load.
     int defaultStateIndex = 0;
-    std::vector<AnimatorChannel> channels;               // every animated (path, property), once
-    std::vector<std::vector<int>> stateCurveChannels;    // per state: clip curve i -> channel
+    std::vector<AnimatorChannel> channels;             // every animated (path, property), once
+    std::vector<std::vector<int>> stateCurveChannels;  // per state: clip curve i -> channel
 
     int FindParameter(int hash) const;
     int FindState(int hash) const;

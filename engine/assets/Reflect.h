@@ -110,7 +110,7 @@ template <class T>
 struct FieldReader<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const json& v, T& out, LoadContext& ctx) {
         if (!NumberAs(v, out))
-            ctx.Fail(!v.is_number()      ? "a number"
+            ctx.Fail(!v.is_number()   ? "a number"
                      : sizeof(T) == 4 ? "a number in the range of a 32-bit float"
                                       : "a finite number");
     }
@@ -323,12 +323,12 @@ bool RegisterMethod(const char* type, const char* name, MethodFn fn);
 #define ENGINE_DETAIL_CAT2(a, b) a##b
 #define ENGINE_DETAIL_CAT(a, b) ENGINE_DETAIL_CAT2(a, b)
 
-#define ENGINE_DETAIL_REGISTER(Type, Base, Kind, Placeable, Tag)                                       \
-    static void ENGINE_DETAIL_CAT(engineDescribe, Tag)(::engine::TypeBuilder<Type>& t);                \
-    [[maybe_unused]] static const bool ENGINE_DETAIL_CAT(engineRegistered, Tag) =                      \
-        ::engine::detail::RegisterType<Type>(#Type, #Base, ::engine::TypeKind::Kind, Placeable,        \
-                                             &ENGINE_DETAIL_CAT(engineDescribe, Tag));                 \
-    static void ENGINE_DETAIL_CAT(engineDescribe, Tag)([[maybe_unused]] ::engine::TypeBuilder<Type>& t)
+#define ENGINE_DETAIL_REGISTER(Type, Base, Kind, Placeable, Tag)                                \
+    static void ENGINE_DETAIL_CAT(engineDescribe, Tag)(::engine::TypeBuilder<Type> & t);        \
+    [[maybe_unused]] static const bool ENGINE_DETAIL_CAT(engineRegistered, Tag) =               \
+        ::engine::detail::RegisterType<Type>(#Type, #Base, ::engine::TypeKind::Kind, Placeable, \
+                                             &ENGINE_DETAIL_CAT(engineDescribe, Tag));          \
+    static void ENGINE_DETAIL_CAT(engineDescribe, Tag)([[maybe_unused]] ::engine::TypeBuilder<Type> & t)
 
 
 // A component type the templates can place; Base is its registered base (or engine::Component).
@@ -340,15 +340,15 @@ bool RegisterMethod(const char* type, const char* name, MethodFn fn);
 // A plain record read from a JSON object.
 #define ENGINE_STRUCT(Type) ENGINE_DETAIL_REGISTER(Type, , Struct, false, __COUNTER__)
 // Authored names of an enumeration's values 0, 1, 2, ...
-#define ENGINE_ENUM(Type, ...)                                         \
+#define ENGINE_ENUM(Type, ...)                                                      \
     [[maybe_unused]] static const bool ENGINE_DETAIL_CAT(engineEnum, __COUNTER__) = \
         ::engine::detail::RegisterEnum(std::type_index(typeid(Type)), {__VA_ARGS__})
 // A method callable by name: void Type::Name() or void Type::Name(arg) with arg int, float,
 // bool or std::string (const std::string& too).
-#define ENGINE_METHOD(Type, Name)                                                                         \
-    [[maybe_unused]] static const bool ENGINE_DETAIL_CAT(engineMethod, __COUNTER__) =                     \
+#define ENGINE_METHOD(Type, Name)                                                                                 \
+    [[maybe_unused]] static const bool ENGINE_DETAIL_CAT(engineMethod, __COUNTER__) =                             \
         ::engine::detail::RegisterMethod(#Type, #Name, [](::engine::Component& c, const ::engine::MethodArg& a) { \
-            ::engine::detail::CallWithArg(static_cast<Type&>(c), &Type::Name, a);                         \
+            ::engine::detail::CallWithArg(static_cast<Type&>(c), &Type::Name, a);                                 \
         })
 
 namespace engine::detail {

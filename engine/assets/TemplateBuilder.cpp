@@ -59,8 +59,8 @@ SceneObject* TemplateBuilder::BuildNode(const json& node, SceneObject* parent) {
     }
     if (node.contains("template")) return BuildNested(node, parent);
     for (const auto& [key, value] : node.items()) {
-        static constexpr std::string_view known[] = {"name", "active", "layer", "position", "rotation",
-                                                     "scale", "components", "children"};
+        static constexpr std::string_view known[] = {"name",     "active", "layer",      "position",
+                                                     "rotation", "scale",  "components", "children"};
         if (std::find(std::begin(known), std::end(known), key) == std::end(known))
             ctx_.Fail(key, "one of name, active, layer, position, rotation, scale, components, children");
     }
@@ -84,7 +84,7 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent)
         return nullptr;
     }
     for (const auto& [key, value] : node.items()) {
-        static constexpr std::string_view known[] = {"template", "name", "active", "layer", "position",
+        static constexpr std::string_view known[] = {"template", "name",  "active",    "layer",   "position",
                                                      "rotation", "scale", "overrides", "children"};
         if (std::find(std::begin(known), std::end(known), key) == std::end(known))
             ctx_.Fail(key, "one of template, name, active, layer, position, rotation, scale, overrides, children");

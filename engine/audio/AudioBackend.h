@@ -12,10 +12,10 @@ struct VoiceParams {
     float gain = 1.f;
     float pitch = 1.f;
     bool loop = false;
-    float spatialBlend = 0.f;   // 0: 2D (on the listener), 1: fully positioned
+    float spatialBlend = 0.f;  // 0: 2D (on the listener), 1: fully positioned
     float maxDistance = 500.f;
     glm::vec3 position{0.f};
-    float spread = 0.f;         // degrees: 0 pans as a point, 360 comes from straight ahead
+    float spread = 0.f;  // degrees: 0 pans as a point, 360 comes from straight ahead
 };
 
 // The device side of audio. Voices and buffers are small integer ids (0 = none).

@@ -12,13 +12,13 @@ namespace engine {
 struct SynthLayer {
     enum class Wave { Sine, Square, Saw, Triangle, Noise };
     Wave wave = Wave::Sine;
-    float start = 0.f;           // seconds into the clip
-    float duration = 0.2f;       // seconds (ignored when notes are given)
-    float frequency = 440.f;     // Hz at the start
-    float frequencyEnd = -1.f;   // Hz at the end; < 0 keeps the start frequency
+    float start = 0.f;          // seconds into the clip
+    float duration = 0.2f;      // seconds (ignored when notes are given)
+    float frequency = 440.f;    // Hz at the start
+    float frequencyEnd = -1.f;  // Hz at the end; < 0 keeps the start frequency
     float volume = 0.5f;
     float attack = 0.005f, decay = 0.05f, sustain = 0.6f, release = 0.08f;  // seconds / level
-    float vibrato = 0.f;         // depth in semitones at 6 Hz
+    float vibrato = 0.f;                                                    // depth in semitones at 6 Hz
     std::vector<int> notes;
     float noteLength = 0.25f;
 };

@@ -34,9 +34,7 @@ public:
     void Stop(uint32_t v) override {
         if (Voice* voice = At(v)) voice->playing = false;
     }
-    bool IsPlaying(uint32_t v) const override {
-        return v >= 1 && v <= voices_.size() && voices_[v - 1].playing;
-    }
+    bool IsPlaying(uint32_t v) const override { return v >= 1 && v <= voices_.size() && voices_[v - 1].playing; }
     void SetListener(const glm::vec3&, const glm::vec3&, const glm::vec3&) override {}
     void Tick(float seconds) override {
         if (paused_) return;

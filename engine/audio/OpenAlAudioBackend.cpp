@@ -60,7 +60,9 @@ public:
         // A 2D source sits on the listener; partial blends pull it towards the listener.
         const bool positioned = p.spatialBlend > 0.f;
         alSourcei(v, AL_SOURCE_RELATIVE, positioned ? AL_FALSE : AL_TRUE);
-        const glm::vec3 at = positioned ? listener_ + SpreadOffset(p.position - listener_, forward_, p.spread) * p.spatialBlend : glm::vec3(0.f);
+        const glm::vec3 at = positioned
+                                 ? listener_ + SpreadOffset(p.position - listener_, forward_, p.spread) * p.spatialBlend
+                                 : glm::vec3(0.f);
         alSource3f(v, AL_POSITION, at.x, at.y, at.z);
         alSourcef(v, AL_MAX_DISTANCE, std::max(p.maxDistance, 1.f));
         alSourcef(v, AL_REFERENCE_DISTANCE, std::min(5.f, std::max(p.maxDistance, 1.f)));

@@ -8,9 +8,7 @@ namespace {
 
 constexpr float kTau = 6.28318530718f;
 
-float LayerLength(const SynthLayer& l) {
-    return l.notes.empty() ? l.duration : l.noteLength * float(l.notes.size());
-}
+float LayerLength(const SynthLayer& l) { return l.notes.empty() ? l.duration : l.noteLength * float(l.notes.size()); }
 
 float MidiToHz(int note) { return 440.f * std::pow(2.f, float(note - 69) / 12.f); }
 

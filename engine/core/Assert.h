@@ -24,10 +24,10 @@ void CheckFailed(const char* condition, const char* file, int line);
 #define ENGINE_ASSERT(cond) void(sizeof((cond) ? 1 : 0))
 #endif
 
-#define ENGINE_CHECK_OR_RETURN(cond, ...)                              \
-    do {                                                               \
-        if (!(cond)) {                                                 \
-            ::engine::CheckFailed(#cond, __FILE__, __LINE__);          \
-            return __VA_ARGS__;                                        \
-        }                                                              \
+#define ENGINE_CHECK_OR_RETURN(cond, ...)                     \
+    do {                                                      \
+        if (!(cond)) {                                        \
+            ::engine::CheckFailed(#cond, __FILE__, __LINE__); \
+            return __VA_ARGS__;                               \
+        }                                                     \
     } while (false)

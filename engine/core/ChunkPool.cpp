@@ -39,7 +39,7 @@ void ChunkPool::Release(void* slot) {
 void ChunkPool::AddChunk() {
     const size_t count = nextChunk_;
     nextChunk_ = std::min(nextChunk_ * 2, kMaxChunk);
-    chunks_.push_back(::operator new(size_ * count, std::align_val_t(align_)));
+    chunks_.push_back(::operator new(size_* count, std::align_val_t(align_)));
     auto* bytes = static_cast<unsigned char*>(chunks_.back());
     for (size_t i = count; i-- > 0;) {
         auto* slot = reinterpret_cast<FreeSlot*>(bytes + i * size_);

@@ -31,11 +31,10 @@ MethodArg FirstAsArg(const Args&... args) {
     } else {
         const auto& first = std::get<0>(std::forward_as_tuple(args...));
         using First = std::decay_t<decltype(first)>;
-        if constexpr (std::is_same_v<First, bool> || std::is_same_v<First, int> ||
-                      std::is_same_v<First, float> || std::is_same_v<First, std::string>)
+        if constexpr (std::is_same_v<First, bool> || std::is_same_v<First, int> || std::is_same_v<First, float> ||
+                      std::is_same_v<First, std::string>)
             return MethodArg(first);
-        else
-            return {};
+        else return {};
     }
 }
 }  // namespace detail
@@ -87,8 +86,7 @@ public:
             if (!call.method || !HandleTable::Alive(call.targetHandle)) continue;
             if (std::holds_alternative<std::monostate>(call.arg))
                 call.method->fn(*call.target, detail::FirstAsArg(args...));
-            else
-                call.method->fn(*call.target, call.arg);
+            else call.method->fn(*call.target, call.arg);
         }
         for (size_t i = 0; i < listeners_.size(); ++i) {
             if (listeners_[i].id == 0) continue;

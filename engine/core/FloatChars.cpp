@@ -77,11 +77,15 @@ std::to_chars_result FloatToChars(char* first, char* last, double value, std::ch
 }
 std::to_chars_result FloatToChars(char* first, char* last, float value) { return std::to_chars(first, last, value); }
 #else
-std::to_chars_result FloatToChars(char* first, char* last, double value) { return PrintfFloatToChars(first, last, value); }
+std::to_chars_result FloatToChars(char* first, char* last, double value) {
+    return PrintfFloatToChars(first, last, value);
+}
 std::to_chars_result FloatToChars(char* first, char* last, double value, std::chars_format format) {
     return PrintfFloatToChars(first, last, value, format);
 }
-std::to_chars_result FloatToChars(char* first, char* last, float value) { return PrintfFloatToChars(first, last, value); }
+std::to_chars_result FloatToChars(char* first, char* last, float value) {
+    return PrintfFloatToChars(first, last, value);
+}
 #endif
 
 }  // namespace engine

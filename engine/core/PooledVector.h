@@ -28,8 +28,7 @@ public:
         for (const T& v : values) push_back(v);
     }
     PooledVector(PooledVector&& other) noexcept
-        : data_(std::exchange(other.data_, nullptr)),
-          size_(std::exchange(other.size_, 0)),
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
           bytes_(std::exchange(other.bytes_, 0)) {}
     PooledVector(const PooledVector&) = delete;
     PooledVector& operator=(const PooledVector&) = delete;

@@ -13,9 +13,9 @@ public:
     explicit Random(uint64_t seed = kDefaultSeed);
     void Seed(uint64_t seed);
     uint32_t NextU32();
-    float Value();                       // in [0, 1]
-    float Range(float min, float max);   // both ends included
-    int Range(int min, int max);         // upper end excluded; min when max <= min
+    float Value();                      // in [0, 1]
+    float Range(float min, float max);  // both ends included
+    int Range(int min, int max);        // upper end excluded; min when max <= min
     glm::vec3 InsideUnitSphere();
 
     static Random& Global();

@@ -16,7 +16,7 @@ class Rigidbody;
 // its contacts without an exit. Its layer is its object's layer.
 class Collider : public Component {
 public:
-    glm::vec3 center{0.f};   // in the object's local space
+    glm::vec3 center{0.f};  // in the object's local space
     bool isTrigger = false;
     float friction = 0.5f;
     float bounciness = 0.f;

@@ -96,8 +96,7 @@ bool RoundBox(const WorldShape& round, const WorldShape& box, float margin, Mani
 
 void Corners(const WorldShape& box, glm::vec3 (&out)[8]) {
     const glm::vec3 x = box.axes[0] * box.half.x, y = box.axes[1] * box.half.y, z = box.axes[2] * box.half.z;
-    for (int i = 0; i < 8; ++i)
-        out[i] = box.center + ((i & 1) ? x : -x) + ((i & 2) ? y : -y) + ((i & 4) ? z : -z);
+    for (int i = 0; i < 8; ++i) out[i] = box.center + ((i & 1) ? x : -x) + ((i & 2) ? y : -y) + ((i & 4) ? z : -z);
 }
 
 bool InsideGrown(const WorldShape& box, const glm::vec3& p, float grow) {

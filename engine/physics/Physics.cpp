@@ -85,13 +85,13 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, Rayca
     bool found = false;
     ForEachCandidate(Reach(origin, origin + dir * maxDistance, 0.f), layerMask, triggers,
                      [&](const ColliderProxy& p, const WorldShape& shape) {
-        float t;
-        glm::vec3 n;
-        if (!CastSphere(shape, origin, dir, 0.f, maxDistance, t, n)) return;
-        const QueryHit candidate{{p.collider, origin + dir * t, n, t}, p.serial};
-        if (!found || Earlier(candidate, best)) best = candidate;
-        found = true;
-    });
+                         float t;
+                         glm::vec3 n;
+                         if (!CastSphere(shape, origin, dir, 0.f, maxDistance, t, n)) return;
+                         const QueryHit candidate{{p.collider, origin + dir * t, n, t}, p.serial};
+                         if (!found || Earlier(candidate, best)) best = candidate;
+                         found = true;
+                     });
     if (found) hit = best.hit;
     return found;
 }
@@ -108,15 +108,16 @@ int Physics::SphereCastAll(const glm::vec3& origin, float radius, const glm::vec
     hits.clear();
     ForEachCandidate(Reach(origin, origin + dir * distance, radius), layerMask, triggers,
                      [&](const ColliderProxy& p, const WorldShape& shape) {
-        if (Overlaps(shape, start) || (radius == 0.f && shape.type == ShapeType::Box && ClosestPoint(shape, origin) == origin)) {
-            hits.push_back({{p.collider, ClosestPoint(shape, origin), -dir, 0.f}, p.serial});
-            return;
-        }
-        float t;
-        glm::vec3 n;
-        if (CastSphere(shape, origin, dir, radius, distance, t, n))
-            hits.push_back({{p.collider, origin + dir * t - n * radius, n, t}, p.serial});
-    });
+                         if (Overlaps(shape, start) ||
+                             (radius == 0.f && shape.type == ShapeType::Box && ClosestPoint(shape, origin) == origin)) {
+                             hits.push_back({{p.collider, ClosestPoint(shape, origin), -dir, 0.f}, p.serial});
+                             return;
+                         }
+                         float t;
+                         glm::vec3 n;
+                         if (CastSphere(shape, origin, dir, radius, distance, t, n))
+                             hits.push_back({{p.collider, origin + dir * t - n * radius, n, t}, p.serial});
+                     });
     std::sort(hits.begin(), hits.end(), Earlier);
     for (const QueryHit& h : hits) out.push_back(h.hit);
     return static_cast<int>(out.size());
@@ -131,8 +132,8 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
     hits.clear();
     ForEachCandidate(Reach(center, center, ball.radius), layerMask, triggers,
                      [&](const ColliderProxy& p, const WorldShape& shape) {
-        if (Overlaps(shape, ball)) hits.push_back({{p.collider, {}, {}, 0.f}, p.serial});
-    });
+                         if (Overlaps(shape, ball)) hits.push_back({{p.collider, {}, {}, 0.f}, p.serial});
+                     });
     std::sort(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) { return a.serial < b.serial; });
     for (const QueryHit& h : hits) out.push_back(h.hit.collider);
     return static_cast<int>(out.size());

@@ -12,10 +12,10 @@ class Collider;
 
 struct RaycastHit {
     Collider* collider = nullptr;
-    glm::vec3 point{0.f};    // on the collider's surface; for a cast that starts inside, the
-                             // collider's point nearest the origin
-    glm::vec3 normal{0.f};   // out of the collider; against the direction for a start inside
-    float distance = 0.f;    // along the direction; 0 for a start inside
+    glm::vec3 point{0.f};   // on the collider's surface; for a cast that starts inside, the
+                            // collider's point nearest the origin
+    glm::vec3 normal{0.f};  // out of the collider; against the direction for a start inside
+    float distance = 0.f;   // along the direction; 0 for a start inside
 };
 
 enum class QueryTriggers { Collide, Ignore };
@@ -26,9 +26,8 @@ public:
     static glm::vec3 gravity;  // -9.81 on y unless the settings say otherwise
 
     // The nearest hit along the ray within maxDistance.
-    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
-                        float maxDistance, uint32_t layerMask = LayerMask::kEverything,
-                        QueryTriggers triggers = QueryTriggers::Collide);
+    static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
+                        uint32_t layerMask = LayerMask::kEverything, QueryTriggers triggers = QueryTriggers::Collide);
     // Every collider the sphere touches on its way, nearest first (ties by creation order).
     // Returns the count; out is cleared first.
     static int SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction, float distance,

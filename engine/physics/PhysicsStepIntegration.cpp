@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kMaxSpeed = 100.f;
 constexpr float kMaxAngularSpeed = 50.f;
-constexpr float kSleepEnergy = 0.005f;     // kinetic energy per unit mass below which a body may sleep
+constexpr float kSleepEnergy = 0.005f;  // kinetic energy per unit mass below which a body may sleep
 
 }  // namespace
 

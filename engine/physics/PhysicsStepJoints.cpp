@@ -27,8 +27,8 @@ BodySlot PhysicsStep::SlotOf(const Rigidbody* rb) {
 bool PhysicsStep::ResolveJointBodies(JointState& js) {
     CharacterJoint& j = *js.joint;
     const Handle connected = j.connectedBody.handle();
-    const bool otherKnown = js.otherFor == connected && (js.other.slot >= 0 ? StillRegistered(js.other)
-                                                                           : connected == Handle{});
+    const bool otherKnown =
+        js.otherFor == connected && (js.other.slot >= 0 ? StillRegistered(js.other) : connected == Handle{});
     if (StillRegistered(js.own) && otherKnown) return true;
     if (!js.body) js.body = j.body();  // a body added after the joint
     js.own = SlotOf(js.body.get());

@@ -122,7 +122,8 @@ void PhysicsStep::SyncBodies() {
                                                      std::fabs(glm::dot(rot, s.lastRotation)) < 1.f - 1e-6f);
             const glm::vec3 zero(0.f);
             if (movedByCode || rb.isKinematic_ != s.wasKinematic || rb.velocity != zero || rb.angularVelocity != zero ||
-                rb.force_ != zero || rb.torque_ != zero || rb.angularImpulse_ != zero || rb.angularAcceleration_ != zero)
+                rb.force_ != zero || rb.torque_ != zero || rb.angularImpulse_ != zero ||
+                rb.angularAcceleration_ != zero)
                 rb.WakeUp();
         }
         if (rb.sleeping_) w.sleepers.push_back(slot);

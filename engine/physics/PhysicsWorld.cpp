@@ -18,7 +18,7 @@ StepScratch& PhysicsStep::S() { return Runtime::Current().State<StepScratch>(); 
 
 namespace {
 
-constexpr float kMaxStep = 0.1f;          // longer steps are cut to this
+constexpr float kMaxStep = 0.1f;  // longer steps are cut to this
 constexpr int kIterations = 10;
 
 WorldState& W() { return WorldState::Get(); }

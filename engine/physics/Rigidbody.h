@@ -15,8 +15,8 @@ enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 class Rigidbody : public Component {
 public:
     float mass = 1.f;
-    float drag = 0.f;            // linear damping per second
-    float angularDrag = 0.05f;   // angular damping per second
+    float drag = 0.f;           // linear damping per second
+    float angularDrag = 0.05f;  // angular damping per second
     bool useGravity = true;
     bool freezeRotation = false;
     glm::vec3 velocity{0.f};
@@ -51,7 +51,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct PhysicsStep;
-    glm::vec3 force_{0.f};   // accumulated for the next step, as acceleration times mass
+    glm::vec3 force_{0.f};  // accumulated for the next step, as acceleration times mass
     glm::vec3 torque_{0.f};
     glm::vec3 angularAcceleration_{0.f};
     glm::vec3 angularImpulse_{0.f};
@@ -59,7 +59,7 @@ private:
     bool nanReported_ = false;
     bool sleeping_ = false;
     float sleepTimer_ = 0.f;
-    int slot_ = -1;          // index in the world's body table while registered
+    int slot_ = -1;  // index in the world's body table while registered
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ struct WorldShape {
     glm::vec3 half{0.f};
     float radius = 0.f;
     glm::vec3 p0{0.f}, p1{0.f};
-    bool axisAligned = true;      // box axes are the world axes (up to order and sign)
+    bool axisAligned = true;  // box axes are the world axes (up to order and sign)
     Bounds aabb;
 };
 

@@ -11,17 +11,13 @@ namespace engine {
 
 std::unique_ptr<Platform> Platform::Create(PlatformKind kind) {
     switch (kind) {
-        case PlatformKind::Headless:
-            return std::make_unique<HeadlessPlatform>();
+        case PlatformKind::Headless: return std::make_unique<HeadlessPlatform>();
 #ifdef __EMSCRIPTEN__
-        case PlatformKind::Web:
-            return std::make_unique<WebPlatform>();
+        case PlatformKind::Web: return std::make_unique<WebPlatform>();
 #else
-        case PlatformKind::Desktop:
-            return std::make_unique<DesktopPlatform>();
+        case PlatformKind::Desktop: return std::make_unique<DesktopPlatform>();
 #endif
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 

@@ -29,8 +29,8 @@ public:
     // The enabled camera on an active object that was enabled first; null when there is none.
     static Camera* main();
 
-    float aspect() const;  // Screen width / height (1 for an empty screen)
-    glm::mat4 viewMatrix() const;                   // world -> GL eye space (looking down -z)
+    float aspect() const;                            // Screen width / height (1 for an empty screen)
+    glm::mat4 viewMatrix() const;                    // world -> GL eye space (looking down -z)
     glm::mat4 projectionMatrix(float aspect) const;  // GL clip space
     glm::mat4 viewProjection() const { return projectionMatrix(aspect()) * viewMatrix(); }
 

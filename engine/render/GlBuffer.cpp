@@ -34,8 +34,7 @@ void GlBuffer::Reserve(size_t bytes, GLenum usage) {
 }
 
 void GlBuffer::Write(size_t offset, const void* data, size_t bytes) const {
-    if (bytes > 0)
-        glBufferSubData(target_, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
+    if (bytes > 0) glBufferSubData(target_, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
 }
 
 void GlBuffer::Release() {

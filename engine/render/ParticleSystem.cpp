@@ -123,8 +123,7 @@ void ParticleSystem::EmitOne() {
     p.lifetime = std::max(1e-3f, Pick(startLifetime));
     p.size = Pick(startSize);
     p.spin = effectRandom().Range(0.f, glm::two_pi<float>());
-    p.tint = palette.empty() ? Color::White()
-                             : palette[effectRandom().Range(0, static_cast<int>(palette.size()))];
+    p.tint = palette.empty() ? Color::White() : palette[effectRandom().Range(0, static_cast<int>(palette.size()))];
     if (particles_.capacity() == 0) BorrowBuffer();
     particles_.push_back(p);
 }

@@ -79,12 +79,14 @@ RenderQueue::RenderQueue() {
         for (bool mirrored : {false, true})
             for (int mesh = 0; mesh < kMeshes; ++mesh)
                 for (int program = 0; program < kPrograms; ++program)
-                    batches_.push_back({static_cast<PrimitiveMesh>(mesh), static_cast<RenderProgram>(program),
-                                        transparent, mirrored, {}});
+                    batches_.push_back({static_cast<PrimitiveMesh>(mesh),
+                                        static_cast<RenderProgram>(program),
+                                        transparent,
+                                        mirrored,
+                                        {}});
 }
 
-RenderQueue::Batch& RenderQueue::BatchFor(PrimitiveMesh mesh, RenderProgram program, bool transparent,
-                                          bool mirrored) {
+RenderQueue::Batch& RenderQueue::BatchFor(PrimitiveMesh mesh, RenderProgram program, bool transparent, bool mirrored) {
     return batches_[BatchIndex(mesh, program, transparent, mirrored)];
 }
 
@@ -180,8 +182,8 @@ void RenderQueue::AddRenderers(const Scene& scene) {
             const glm::vec3 at{b.center.x, b.min().y + 0.02f, b.center.z};
             const float blob = std::max(b.extents.x, b.extents.z) * 1.1f;
             BatchFor(PrimitiveMesh::Quad, RenderProgram::Disc, true)
-                .instances.push_back({GroundDisc(at, blob), {0.f, 0.f, 0.f, 0.35f}, glm::vec4(0.f),
-                                      {kBlobSoftness, 0.f, 0.f, 0.f}});
+                .instances.push_back(
+                    {GroundDisc(at, blob), {0.f, 0.f, 0.f, 0.35f}, glm::vec4(0.f), {kBlobSoftness, 0.f, 0.f, 0.f}});
         }
     }
 }
@@ -227,8 +229,8 @@ void RenderQueue::AddBlobShadows(const Scene& scene) {
             ++culled_;
             continue;
         }
-        discs.instances.push_back({GroundDisc(at, s->radius), {0.f, 0.f, 0.f, opacity}, glm::vec4(0.f),
-                                   {kBlobSoftness, 0.f, 0.f, 0.f}});
+        discs.instances.push_back(
+            {GroundDisc(at, s->radius), {0.f, 0.f, 0.f, opacity}, glm::vec4(0.f), {kBlobSoftness, 0.f, 0.f, 0.f}});
     }
 }
 

@@ -61,7 +61,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime& Current() {
-        if (current_) [[likely]] return *current_;
+        if (current_) [[likely]]
+            return *current_;
         return NoneCurrent();
     }
     static bool HasCurrent() { return current_ != nullptr; }
@@ -99,7 +100,8 @@ public:
     template <class T>
     T& State() {
         void* state = states_[stateId<T>].state;
-        if (!state) [[unlikely]] state = Make<T>();
+        if (!state) [[unlikely]]
+            state = Make<T>();
         return *static_cast<T*>(state);
     }
 
@@ -126,7 +128,7 @@ private:
     RuntimeDef def_;
     Runtime* previous_;
     std::array<OwnedState, kMaxStates> states_{};  // by state id
-    std::vector<size_t> madeInOrder_;             // state ids, to destroy in reverse
+    std::vector<size_t> madeInOrder_;              // state ids, to destroy in reverse
     std::unique_ptr<Scene> scene_;
     std::function<void()> inputSources_;
     std::array<ModuleTime, std::bit_width(uint32_t(Modules::All))> times_{};

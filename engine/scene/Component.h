@@ -81,8 +81,8 @@ private:
 
     SceneObject* object_ = nullptr;
     Handle handle_;
-    uint64_t order_ = 0;     // creation order in its scene, the order of every dispatch list
-    uint8_t listed_ = 0;     // the hooks whose dispatch lists hold it
+    uint64_t order_ = 0;  // creation order in its scene, the order of every dispatch list
+    uint8_t listed_ = 0;  // the hooks whose dispatch lists hold it
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -193,7 +193,9 @@ bool Scene::Runs(const Component& c, uint8_t hook) {
 }
 
 std::vector<Component*>& Scene::ListOf(uint8_t hook) {
-    return hook == Component::kUpdate ? updateList_ : hook == Component::kLateUpdate ? lateUpdateList_ : fixedUpdateList_;
+    return hook == Component::kUpdate       ? updateList_
+           : hook == Component::kLateUpdate ? lateUpdateList_
+                                            : fixedUpdateList_;
 }
 
 void Scene::Enlist(Component& c) {
@@ -265,8 +267,7 @@ void Scene::RunPendingStarts() {
         c->Start();
         Enlist(*c);
     }
-    if (anyStarted)
-        std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+    if (anyStarted) std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void Scene::DispatchLateUpdate() { DispatchHook(lateUpdateList_, Component::kLateUpdate); }

@@ -49,10 +49,10 @@ public:
 
     // Frame phases, called by the runtime's frame in this order.
     void DispatchFixedUpdate();
-    void DispatchUpdate();     // pending Starts first, then Update in creation order
+    void DispatchUpdate();  // pending Starts first, then Update in creation order
     void RunRoutines();
     void DispatchLateUpdate();
-    void EndFrame();           // frees what was destroyed this frame
+    void EndFrame();  // frees what was destroyed this frame
 
     size_t ObjectCount() const { return objects_.size(); }
     size_t ComponentCount() const { return components_.size(); }
@@ -96,7 +96,7 @@ private:
     SlotPool<SceneObject> objectPool_;
     std::vector<SceneObject*> objects_;  // creation order
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;       // creation order
+    std::vector<Component*> components_;  // creation order
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
     std::vector<Component*> fixedUpdateList_;
@@ -109,7 +109,7 @@ private:
     Pass* pass_ = nullptr;
     uint64_t nextOrder_ = 0;
     uint64_t poseChanges_ = 0;  // counts the local pose changes of its objects, for their versions
-    bool delistDue_ = false;  // some listed component may have stopped running
+    bool delistDue_ = false;    // some listed component may have stopped running
     // Objects whose active state a SetActive or SetParent changed, shared by nested changes (a
     // hook that activates something appends past the outer call's entries and takes them off
     // again), so a toggle allocates nothing once the buffer has grown.

@@ -117,9 +117,7 @@ SceneObject* SceneObject::Find(std::string_view path) {
     return current;
 }
 
-std::string SceneObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_.str() : name_.str();
-}
+std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_.str() : name_.str(); }
 
 // A world transform is only ever computed after its parent's, so a dirty object's whole subtree
 // is dirty already and the walk stops there: a pose written bone by bone down a chain costs
@@ -179,8 +177,8 @@ const glm::mat4& SceneObject::localToWorld() const {
             localToWorld_ = glm::mat4(turn(x), turn(y), turn(z), turn(localPosition_) + p[3]);
             worldRotation_ = parent_->worldRotation_ * localRotation_;
         } else {
-            localToWorld_ = glm::mat4(glm::vec4(x, 0.f), glm::vec4(y, 0.f), glm::vec4(z, 0.f),
-                                      glm::vec4(localPosition_, 1.f));
+            localToWorld_ =
+                glm::mat4(glm::vec4(x, 0.f), glm::vec4(y, 0.f), glm::vec4(z, 0.f), glm::vec4(localPosition_, 1.f));
             worldRotation_ = localRotation_;
         }
         worldDirty_ = false;
@@ -210,7 +208,9 @@ void SceneObject::SetRotation(const glm::quat& r) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * r : r);
 }
 
-glm::vec3 SceneObject::TransformPoint(const glm::vec3& p) const { return glm::vec3(localToWorld() * glm::vec4(p, 1.f)); }
+glm::vec3 SceneObject::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(localToWorld() * glm::vec4(p, 1.f));
+}
 glm::vec3 SceneObject::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(worldToLocal() * glm::vec4(p, 1.f));
 }

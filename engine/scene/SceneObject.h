@@ -111,7 +111,8 @@ public:
     // reader may keep what it derived from the pose (physics keeps its colliders' shapes).
     uint64_t transformVersion() const {
         uint64_t version = poseStamp_;
-        for (const SceneObject* p = parent_; p; p = p->parent_) version = version > p->poseStamp_ ? version : p->poseStamp_;
+        for (const SceneObject* p = parent_; p; p = p->parent_)
+            version = version > p->poseStamp_ ? version : p->poseStamp_;
         return version;
     }
     glm::mat4 worldToLocal() const;
@@ -216,7 +217,7 @@ private:
     mutable bool worldDirty_ = true;
     SceneObject* parent_ = nullptr;
     uint64_t poseStamp_ = 0;  // the scene's pose count when this object's own pose last changed
-    SharedName name_;  // shared: a crowd's objects carry the same few names
+    SharedName name_;         // shared: a crowd's objects carry the same few names
     // Pooled: most objects of a character hold a few of each, and a heap block apiece was
     // most of its blocks.
     PooledVector<SceneObject*> children_;

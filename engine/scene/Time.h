@@ -16,7 +16,7 @@ public:
     static float fixedDeltaTime();
     static float timeScale();
     static void SetTimeScale(float scale);
-    static double time();          // scaled seconds since start
+    static double time();  // scaled seconds since start
     static double unscaledTime();
     static uint64_t frameCount();
 
@@ -27,7 +27,7 @@ public:
 
     // The runtime's frame only.
     static void BeginFrame(float realElapsed);
-    static int TakeFixedSteps();   // how many fixed steps the accumulated scaled time asks for
+    static int TakeFixedSteps();  // how many fixed steps the accumulated scaled time asks for
     static void SetInFixedStep(bool inStep);
     static void SetFixedDeltaTime(float step);  // the runtime, from its definition
 };

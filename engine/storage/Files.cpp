@@ -103,7 +103,8 @@ FileText Files::Read(const std::filesystem::path& path, size_t maxBytes) {
         return out;
     };
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(FileText::Status::Unreadable, std::string("cannot open for reading: ") + std::strerror(errno));
+    if (fd < 0)
+        return fail(FileText::Status::Unreadable, std::string("cannot open for reading: ") + std::strerror(errno));
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uintmax_t>(info.st_size) > maxBytes) {
         ::close(fd);

@@ -80,8 +80,7 @@ float EaseCurve::OutBounce(float t) {
 
 float EaseCurve::Evaluate(Ease ease, float t) {
     switch (ease) {
-        case Ease::Unset:
-            return Evaluate(kDefaultTweenEase, t);
+        case Ease::Unset: return Evaluate(kDefaultTweenEase, t);
         case Ease::Linear: return t;
         case Ease::InSine: return 1.f - std::cos(t * kHalfPi);
         case Ease::OutSine: return std::sin(t * kHalfPi);

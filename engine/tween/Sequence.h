@@ -13,11 +13,11 @@ public:
     explicit Sequence(TweenId id) : TweenControls(id) {}
     operator Tween() const { return Tween(id_); }  // a sequence nests like any tween
 
-    Sequence& Append(Tween tween);                 // at the current end
-    Sequence& Join(Tween tween);                   // at the start of the last one added
-    Sequence& Insert(float time, Tween tween);     // at a fixed time
+    Sequence& Append(Tween tween);              // at the current end
+    Sequence& Join(Tween tween);                // at the start of the last one added
+    Sequence& Insert(float time, Tween tween);  // at a fixed time
     Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);      // shifts everything already added
+    Sequence& PrependInterval(float seconds);  // shifts everything already added
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float time, std::function<void()> callback);
 };

@@ -131,8 +131,7 @@ Tween DOPunchScale(SceneObject& object, glm::vec3 punch, float duration, int vib
 }
 
 Tween DOPunchPosition(SceneObject& object, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    return ObjectTween(object, ValueShape::Punch, duration, glm::vec4(punch, 0.f), GetLocalPosition,
-                       SetLocalPosition,
+    return ObjectTween(object, ValueShape::Punch, duration, glm::vec4(punch, 0.f), GetLocalPosition, SetLocalPosition,
                        glm::vec4(static_cast<float>(std::max(1, vibrato)), glm::clamp(elasticity, 0.f, 1.f), 0, 0));
 }
 

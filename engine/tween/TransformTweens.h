@@ -22,8 +22,7 @@ Tween DOLocalMoveX(SceneObject& object, float to, float duration);
 Tween DOLocalMoveY(SceneObject& object, float to, float duration);
 Tween DOLocalMoveZ(SceneObject& object, float to, float duration);
 Tween DORotate(SceneObject& object, glm::vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
-Tween DOLocalRotate(SceneObject& object, glm::vec3 eulerDegrees, float duration,
-                    RotateMode mode = RotateMode::Fast);
+Tween DOLocalRotate(SceneObject& object, glm::vec3 eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
 Tween DOScale(SceneObject& object, glm::vec3 to, float duration);
 Tween DOScale(SceneObject& object, float to, float duration);
 // An arc to endPosition (world): numJumps hops of height jumpPower above the straight path.
@@ -31,8 +30,7 @@ Tween DOJump(SceneObject& object, glm::vec3 endPosition, float jumpPower, int nu
 // A shake that swings around the start value and settles back on it. vibrato: swings over the
 // duration; elasticity 0..1: how far it swings past the start on the way back.
 Tween DOPunchScale(SceneObject& object, glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1.f);
-Tween DOPunchPosition(SceneObject& object, glm::vec3 punch, float duration, int vibrato = 10,
-                      float elasticity = 1.f);
+Tween DOPunchPosition(SceneObject& object, glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1.f);
 Tween DOPunchRotation(SceneObject& object, glm::vec3 punchDegrees, float duration, int vibrato = 10,
                       float elasticity = 1.f);
 

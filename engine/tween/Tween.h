@@ -31,13 +31,13 @@ public:
     TweenId id() const { return id_; }
 
     Self& SetEase(Ease ease);
-    Self& SetEase(const AnimationCurve& curve);  // the curve, copied, maps time to progress
-    Self& SetDelay(float seconds);               // before the first loop (and again on Restart)
+    Self& SetEase(const AnimationCurve& curve);                    // the curve, copied, maps time to progress
+    Self& SetDelay(float seconds);                                 // before the first loop (and again on Restart)
     Self& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: endless
-    Self& SetUpdate(bool unscaled);              // true: runs on unscaled frame time
-    Self& SetAutoKill(bool autoKill);            // default true: killed once complete
-    Self& SetRelative(bool relative = true);     // the end value is an offset from the start value
-    Self& SetTarget(Handle target);              // killed silently once target is destroyed
+    Self& SetUpdate(bool unscaled);                                // true: runs on unscaled frame time
+    Self& SetAutoKill(bool autoKill);                              // default true: killed once complete
+    Self& SetRelative(bool relative = true);                       // the end value is an offset from the start value
+    Self& SetTarget(Handle target);                                // killed silently once target is destroyed
     Self& OnComplete(std::function<void()> callback);
     Self& OnUpdate(std::function<void()> callback);
     Self& OnKill(std::function<void()> callback);
@@ -45,12 +45,12 @@ public:
     void Kill(bool complete = false);  // complete: jump to the end (and call OnComplete) first
     void Play();
     void Pause();
-    void Restart();                    // back to the start, delay included, playing forward
-    void Complete();                   // to the end at once
+    void Restart();   // back to the start, delay included, playing forward
+    void Complete();  // to the end at once
     void PlayForward();
-    void PlayBackwards();              // runs back to its start, then stops
+    void PlayBackwards();  // runs back to its start, then stops
 
-    bool IsActive() const;             // alive
+    bool IsActive() const;  // alive
     bool IsPlaying() const;
     float Duration(bool includeLoops = true) const;  // without the delay; endless loops: infinity
     float Elapsed(bool includeLoops = true) const;   // position, without the delay

@@ -99,8 +99,8 @@ TweenId TweenStore::Create(TweenKind kind) {
     return TweenId{index, generation};
 }
 
-TweenId TweenStore::CreateValue(ValueShape shape, float duration, glm::vec4 from, glm::vec4 to,
-                                TweenSetter setter, std::function<glm::vec4()> getter) {
+TweenId TweenStore::CreateValue(ValueShape shape, float duration, glm::vec4 from, glm::vec4 to, TweenSetter setter,
+                                std::function<glm::vec4()> getter) {
     const TweenId id = Create(TweenKind::Value);
     TweenRecord& r = At(id.index);
     r.shape = shape;
@@ -429,8 +429,7 @@ int TweenStore::KillTarget(Handle target, bool complete) {
 
 int TweenStore::ActiveCount() {
     int count = 0;
-    for (const ActiveEntry& e : active_)
-        count += Alive(e.index, e.generation) && At(e.index).parent == kNoParent;
+    for (const ActiveEntry& e : active_) count += Alive(e.index, e.generation) && At(e.index).parent == kNoParent;
     return count;
 }
 

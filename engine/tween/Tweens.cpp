@@ -17,24 +17,21 @@ Tween Tweens::To(std::function<void(float)> setter, float from, float to, float 
 }
 
 Tween Tweens::To(std::function<void(glm::vec2)> setter, glm::vec2 from, glm::vec2 to, float duration) {
-    return Tween(TweenStore::Get().CreateValue(ValueShape::Lerp, duration, {from, 0, 0}, {to, 0, 0},
-                                               [setter = std::move(setter)](const glm::vec4& v) {
-                                                   setter(glm::vec2(v));
-                                               }));
+    return Tween(
+        TweenStore::Get().CreateValue(ValueShape::Lerp, duration, {from, 0, 0}, {to, 0, 0},
+                                      [setter = std::move(setter)](const glm::vec4& v) { setter(glm::vec2(v)); }));
 }
 
 Tween Tweens::To(std::function<void(glm::vec3)> setter, glm::vec3 from, glm::vec3 to, float duration) {
-    return Tween(TweenStore::Get().CreateValue(ValueShape::Lerp, duration, {from, 0}, {to, 0},
-                                               [setter = std::move(setter)](const glm::vec4& v) {
-                                                   setter(glm::vec3(v));
-                                               }));
+    return Tween(
+        TweenStore::Get().CreateValue(ValueShape::Lerp, duration, {from, 0}, {to, 0},
+                                      [setter = std::move(setter)](const glm::vec4& v) { setter(glm::vec3(v)); }));
 }
 
 Tween Tweens::To(std::function<void(Color)> setter, Color from, Color to, float duration) {
-    return Tween(TweenStore::Get().CreateValue(ValueShape::Lerp, duration, from.vec(), to.vec(),
-                                               [setter = std::move(setter)](const glm::vec4& v) {
-                                                   setter(Color::FromVec(v));
-                                               }));
+    return Tween(
+        TweenStore::Get().CreateValue(ValueShape::Lerp, duration, from.vec(), to.vec(),
+                                      [setter = std::move(setter)](const glm::vec4& v) { setter(Color::FromVec(v)); }));
 }
 
 Tween Tweens::To(std::function<void(glm::quat)> setter, glm::quat from, glm::quat to, float duration) {
@@ -50,10 +47,9 @@ Tween Tweens::To(std::function<void(glm::quat)> setter, glm::quat from, glm::qua
 }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
-    return Tween(TweenStore::Get().CreateValue(
-        ValueShape::Lerp, duration, glm::vec4(0.f), {to, 0, 0, 0},
-        detail::TweenSetter(std::in_place_index<0>, std::move(setter)),
-        [getter = std::move(getter)] { return glm::vec4(getter(), 0, 0, 0); }));
+    return Tween(TweenStore::Get().CreateValue(ValueShape::Lerp, duration, glm::vec4(0.f), {to, 0, 0, 0},
+                                               detail::TweenSetter(std::in_place_index<0>, std::move(setter)),
+                                               [getter = std::move(getter)] { return glm::vec4(getter(), 0, 0, 0); }));
 }
 
 Tween Tweens::To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, glm::vec2 to,

@@ -33,8 +33,8 @@ public:
 
     // Kills the free-standing tweens and sequences whose target is target; how many.
     static int Kill(Handle target, bool complete = false);
-    static void KillAll();      // level teardown and tests; no callbacks run
-    static int ActiveCount();   // live free-standing tweens and sequences
+    static void KillAll();     // level teardown and tests; no callbacks run
+    static int ActiveCount();  // live free-standing tweens and sequences
 
     // The frame phase: advances every playing tween by scaled or unscaled frame time.
     static void Update(float dt, float unscaledDt);

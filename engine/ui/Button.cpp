@@ -5,9 +5,7 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(Button, engine::Selectable) {
-    t.Field("onClick", &Button::onClick);
-}
+ENGINE_COMPONENT(Button, engine::Selectable) { t.Field("onClick", &Button::onClick); }
 
 namespace {
 struct AnyClickEvent {

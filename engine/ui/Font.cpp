@@ -29,8 +29,8 @@ struct CodeRange {
     uint32_t first;
     int count;
 };
-constexpr CodeRange kRanges[] = {{32, 95}, {160, 96}, {0x2013, 2}, {0x2022, 1}, {0x2026, 1}, {0x20AC, 1},
-                                 {0x2190, 4}, {0x2212, 1}, {0x2605, 2}, {0x2713, 1}};
+constexpr CodeRange kRanges[] = {{32, 95},    {160, 96},   {0x2013, 2}, {0x2022, 1}, {0x2026, 1},
+                                 {0x20AC, 1}, {0x2190, 4}, {0x2212, 1}, {0x2605, 2}, {0x2713, 1}};
 
 // The TrueType and OpenType signatures; stb_truetype trusts its input, so others never reach it.
 bool LooksLikeFont(const std::vector<uint8_t>& data) {
@@ -53,7 +53,8 @@ Font& Font::Shared() {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        font.Load(Assets::Resolve("fonts/DejaVuSans.ttf").string(), Assets::Resolve("fonts/DejaVuSans-Bold.ttf").string());
+        font.Load(Assets::Resolve("fonts/DejaVuSans.ttf").string(),
+                  Assets::Resolve("fonts/DejaVuSans-Bold.ttf").string());
     }
     return font;
 }

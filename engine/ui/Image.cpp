@@ -27,7 +27,9 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 // Icon detail colours: the same hue, darker, for the parts drawn over the silhouette.
-uint32_t Shade(const Color& c, float factor) { return UiDrawList::Pack(Color{c.r * factor, c.g * factor, c.b * factor, c.a}); }
+uint32_t Shade(const Color& c, float factor) {
+    return UiDrawList::Pack(Color{c.r * factor, c.g * factor, c.b * factor, c.a});
+}
 
 void Heart(ShapeBuilder& b, uint32_t color) {
     constexpr int kCount = 48;
@@ -99,44 +101,44 @@ void Image::Populate(UiDrawList& out, const glm::mat3& m, const UiRect& r, const
     const glm::vec2 c = r.center();
     const glm::vec2 half = r.size() * 0.5f;
     switch (shape) {
-    case ImageShape::Rect: return b.Box(r.min(), r.max(), color);
-    case ImageShape::RoundedRect: return b.RoundedBox(r.min(), r.max(), cornerRadius, color);
-    case ImageShape::Circle: return b.Ellipse(c, half, color);
-    case ImageShape::Ring: {
-        const float inner = 1.f - std::clamp(thickness, 0.f, 1.f);
-        return b.Band(c, half, half * inner, 0.f, 2.f * kPi, color);
-    }
-    case ImageShape::Triangle: return b.Quad(r.min(), {r.xMax, r.yMin}, {c.x, r.yMax}, {c.x, r.yMax}, color);
-    default: break;
+        case ImageShape::Rect: return b.Box(r.min(), r.max(), color);
+        case ImageShape::RoundedRect: return b.RoundedBox(r.min(), r.max(), cornerRadius, color);
+        case ImageShape::Circle: return b.Ellipse(c, half, color);
+        case ImageShape::Ring: {
+            const float inner = 1.f - std::clamp(thickness, 0.f, 1.f);
+            return b.Band(c, half, half * inner, 0.f, 2.f * kPi, color);
+        }
+        case ImageShape::Triangle: return b.Quad(r.min(), {r.xMax, r.yMin}, {c.x, r.yMax}, {c.x, r.yMax}, color);
+        default: break;
     }
     // Icons: drawn in the largest centred square, in unit coordinates.
     const float unit = std::min(half.x, half.y);
     b.SetFrame(c, {unit, unit});
     switch (shape) {
-    case ImageShape::Arrow:
-        b.Quad({-0.9f, 0.05f}, {0.9f, 0.05f}, {0.f, 1.f}, {0.f, 1.f}, color);
-        b.Box({-0.33f, -1.f}, {0.33f, 0.05f}, color);
-        break;
-    case ImageShape::Coin: Coin(b, paint.color, color, paint.flat); break;
-    case ImageShape::Heart: Heart(b, color); break;
-    case ImageShape::Skull: Skull(b, paint.color, color, paint.flat); break;
-    case ImageShape::Gear: Gear(b, paint.color, color, paint.flat); break;
-    case ImageShape::Lock: Lock(b, paint.color, color, paint.flat); break;
-    case ImageShape::Star: Star(b, color); break;
-    case ImageShape::Check:
-        b.Stroke({-0.8f, 0.05f}, {-0.25f, -0.55f}, 0.3f, color);
-        b.Stroke({-0.36f, -0.64f}, {0.85f, 0.62f}, 0.3f, color);
-        break;
-    case ImageShape::Cross:
-        b.Stroke({-0.75f, -0.75f}, {0.75f, 0.75f}, 0.3f, color);
-        b.Stroke({-0.75f, 0.75f}, {0.75f, -0.75f}, 0.3f, color);
-        break;
-    case ImageShape::Plus:
-        b.Box({-0.15f, -0.85f}, {0.15f, 0.85f}, color);
-        b.Box({-0.85f, -0.15f}, {-0.15f, 0.15f}, color);
-        b.Box({0.15f, -0.15f}, {0.85f, 0.15f}, color);
-        break;
-    default: break;
+        case ImageShape::Arrow:
+            b.Quad({-0.9f, 0.05f}, {0.9f, 0.05f}, {0.f, 1.f}, {0.f, 1.f}, color);
+            b.Box({-0.33f, -1.f}, {0.33f, 0.05f}, color);
+            break;
+        case ImageShape::Coin: Coin(b, paint.color, color, paint.flat); break;
+        case ImageShape::Heart: Heart(b, color); break;
+        case ImageShape::Skull: Skull(b, paint.color, color, paint.flat); break;
+        case ImageShape::Gear: Gear(b, paint.color, color, paint.flat); break;
+        case ImageShape::Lock: Lock(b, paint.color, color, paint.flat); break;
+        case ImageShape::Star: Star(b, color); break;
+        case ImageShape::Check:
+            b.Stroke({-0.8f, 0.05f}, {-0.25f, -0.55f}, 0.3f, color);
+            b.Stroke({-0.36f, -0.64f}, {0.85f, 0.62f}, 0.3f, color);
+            break;
+        case ImageShape::Cross:
+            b.Stroke({-0.75f, -0.75f}, {0.75f, 0.75f}, 0.3f, color);
+            b.Stroke({-0.75f, 0.75f}, {0.75f, -0.75f}, 0.3f, color);
+            break;
+        case ImageShape::Plus:
+            b.Box({-0.15f, -0.85f}, {0.15f, 0.85f}, color);
+            b.Box({-0.85f, -0.15f}, {-0.15f, 0.15f}, color);
+            b.Box({0.15f, -0.15f}, {0.85f, 0.15f}, color);
+            break;
+        default: break;
     }
 }
 

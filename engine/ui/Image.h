@@ -4,7 +4,23 @@
 namespace engine {
 
 // Procedural shapes. Icons keep their aspect: they are drawn in the largest centred square.
-enum class ImageShape { Rect, RoundedRect, Circle, Ring, Triangle, Arrow, Coin, Heart, Skull, Gear, Lock, Star, Check, Cross, Plus };
+enum class ImageShape {
+    Rect,
+    RoundedRect,
+    Circle,
+    Ring,
+    Triangle,
+    Arrow,
+    Coin,
+    Heart,
+    Skull,
+    Gear,
+    Lock,
+    Star,
+    Check,
+    Cross,
+    Plus
+};
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // A filled shape. fillAmount (0..1) shows part of it: Horizontal from fillOrigin 0 = left,

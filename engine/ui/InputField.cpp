@@ -63,10 +63,11 @@ bool InputField::Allows(uint32_t cp) const {
     if (cp < 32 || cp == 127) return false;
     if (characterLimit > 0 && CodepointCount(text) >= static_cast<size_t>(characterLimit)) return false;
     switch (contentType) {
-    case InputContentType::Standard: return true;
-    case InputContentType::IntegerNumber: return (cp >= '0' && cp <= '9') || (cp == '-' && text.empty());
-    case InputContentType::DecimalNumber:
-        return (cp >= '0' && cp <= '9') || (cp == '-' && text.empty()) || (cp == '.' && text.find('.') == std::string::npos);
+        case InputContentType::Standard: return true;
+        case InputContentType::IntegerNumber: return (cp >= '0' && cp <= '9') || (cp == '-' && text.empty());
+        case InputContentType::DecimalNumber:
+            return (cp >= '0' && cp <= '9') || (cp == '-' && text.empty()) ||
+                   (cp == '.' && text.find('.') == std::string::npos);
     }
     return false;
 }
@@ -131,4 +132,3 @@ void InputField::ShowText() {
 }
 
 }  // namespace engine
-

@@ -25,7 +25,8 @@ void Joystick::Prepare() {
     preparedFor_ = background;
     if (RectTransform* bg = background.get()) {
         // The ring is placed by its offset from this rectangle's pivot, the local origin.
-        if (const RectTransform* own = object().GetComponent<RectTransform>()) bg->anchorMin = bg->anchorMax = own->pivot;
+        if (const RectTransform* own = object().GetComponent<RectTransform>())
+            bg->anchorMin = bg->anchorMax = own->pivot;
         bg->pivot = {0.5f, 0.5f};
         // The stick's own pieces never take presses: the press must reach the stick itself.
         for (Graphic* g : bg->object().GetComponentsInChildren<Graphic>(true)) g->raycastTarget = false;

@@ -92,7 +92,8 @@ UiRect RectTransform::screenRect() const {
     UiRect r;
     glm::mat3 m;
     Compute(r, m);
-    const glm::vec2 corners[4] = {Apply(m, r.min()), Apply(m, {r.xMax, r.yMin}), Apply(m, r.max()), Apply(m, {r.xMin, r.yMax})};
+    const glm::vec2 corners[4] = {Apply(m, r.min()), Apply(m, {r.xMax, r.yMin}), Apply(m, r.max()),
+                                  Apply(m, {r.xMin, r.yMax})};
     UiRect out{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const glm::vec2& c : corners) {
         out.xMin = std::min(out.xMin, c.x);

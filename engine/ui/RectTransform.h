@@ -49,7 +49,8 @@ public:
     }
 
     // Layout of this element inside a parent rectangle with its map; used by the layout pass.
-    void ComputeIn(const UiRect& parentRect, const glm::mat3& parentMatrix, UiRect& rectOut, glm::mat3& matrixOut) const;
+    void ComputeIn(const UiRect& parentRect, const glm::mat3& parentMatrix, UiRect& rectOut,
+                   glm::mat3& matrixOut) const;
     void SetLayout(const UiRect& r, const glm::mat3& m) {
         layoutRect_ = r;
         layoutMatrix_ = m;

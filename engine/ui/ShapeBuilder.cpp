@@ -109,8 +109,10 @@ void ShapeBuilder::RoundedBox(glm::vec2 min, glm::vec2 max, float radius, uint32
     radius = std::clamp(radius, 0.f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
     if (radius <= 0.f) return Box(min, max, color);
     const int steps = std::clamp(Segments(radius) / 4, 2, 12);
-    const glm::vec2 centers[4] = {{max.x - radius, min.y + radius}, {max.x - radius, max.y - radius},
-                                  {min.x + radius, max.y - radius}, {min.x + radius, min.y + radius}};
+    const glm::vec2 centers[4] = {{max.x - radius, min.y + radius},
+                                  {max.x - radius, max.y - radius},
+                                  {min.x + radius, max.y - radius},
+                                  {min.x + radius, min.y + radius}};
     glm::vec2 p[4 * 13];
     int n = 0;
     for (int corner = 0; corner < 4; ++corner)

@@ -138,7 +138,8 @@ void Text::Populate(UiDrawList& out, const glm::mat3& m, const UiRect& r, const 
                 if (y0 < r.yMin) v0 += (r.yMin - y0) * dv, y0 = r.yMin;
                 if (y1 > r.yMax) v1 -= (y1 - r.yMax) * dv, y1 = r.yMax;
             }
-            const glm::vec2 corners[4] = {Apply(m, {x0, y0}), Apply(m, {x1, y0}), Apply(m, {x1, y1}), Apply(m, {x0, y1})};
+            const glm::vec2 corners[4] = {Apply(m, {x0, y0}), Apply(m, {x1, y0}), Apply(m, {x1, y1}),
+                                          Apply(m, {x0, y1})};
             const glm::vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
             out.AddQuad(corners, uvs, color);
         }

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_COMPONENT(UIEffect, engine::Component) {
-    t.Field("effectFactor", &UIEffect::effectFactor);
-}
+ENGINE_COMPONENT(UIEffect, engine::Component) { t.Field("effectFactor", &UIEffect::effectFactor); }
 
 }  // namespace engine

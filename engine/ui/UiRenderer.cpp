@@ -74,7 +74,8 @@ bool Prepare(const Font& font) {
     state->vertices.Upload(nullptr, 0);
     GlVertexArray::Attribute(state->vertices, 0, 2, sizeof(UiVertex), offsetof(UiVertex, position));
     GlVertexArray::Attribute(state->vertices, 1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
-    GlVertexArray::Attribute(state->vertices, 2, 4, sizeof(UiVertex), offsetof(UiVertex, color), 0, GL_UNSIGNED_BYTE, true);
+    GlVertexArray::Attribute(state->vertices, 2, 4, sizeof(UiVertex), offsetof(UiVertex, color), 0, GL_UNSIGNED_BYTE,
+                             true);
     state->indices.Upload(nullptr, 0);
     GlVertexArray::Unbind();
     state->ready = true;

@@ -213,13 +213,15 @@ void Dispatch(bool down, bool held, bool up, glm::vec2 position) {
         s.pressPosition = position;
         s.target.Reset(target);
         if (InputField* focused = s.focus.get(); focused && &focused->object() != target) focused->EndEdit();
-        if (target) ForEachTarget(*target, [&](PointerTarget& t) {
-            if (t.AcceptsPointer()) t.OnPointerDown(event);
-        });
+        if (target)
+            ForEachTarget(*target, [&](PointerTarget& t) {
+                if (t.AcceptsPointer()) t.OnPointerDown(event);
+            });
     } else if (held && s.pressActive && position != s.lastPosition) {
-        if (SceneObject* target = s.target.get()) ForEachTarget(*target, [&](PointerTarget& t) {
-            if (t.AcceptsPointer()) t.OnDrag(event);
-        });
+        if (SceneObject* target = s.target.get())
+            ForEachTarget(*target, [&](PointerTarget& t) {
+                if (t.AcceptsPointer()) t.OnDrag(event);
+            });
     }
     if (up && s.pressActive) {
         if (SceneObject* target = s.target.get()) {
@@ -309,7 +311,8 @@ void UiSystem::Process() {
         s.tap = Tap::None;
     }
     UpdateLayout();
-    Dispatch(Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0), Input::mousePosition());
+    Dispatch(Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
+             Input::mousePosition());
 }
 
 void UiSystem::ProcessPointer(bool held, glm::vec2 position) {

@@ -35,7 +35,8 @@ Tween DOFade(Graphic& graphic, float alpha, float duration) {
 }
 
 Tween DOFade(Outline& outline, float alpha, float duration) {
-    return ComponentTween(outline, outline.effectColor.a, alpha, duration, [](Outline& o, float a) { o.effectColor.a = a; });
+    return ComponentTween(outline, outline.effectColor.a, alpha, duration,
+                          [](Outline& o, float a) { o.effectColor.a = a; });
 }
 
 Tween DOColor(Graphic& graphic, Color color, float duration) {

@@ -76,8 +76,8 @@ engine::Sequence DOAnimationsHandler::DOYLevitationLocal(engine::SceneObject& ta
         .SetLoops(-1);
 }
 
-engine::Sequence DOAnimationsHandler::DOArcMove(engine::SceneObject& target, glm::vec3 endPos, float timeX,
-                                                float timeY, float timeZ, TweenEase ease) {
+engine::Sequence DOAnimationsHandler::DOArcMove(engine::SceneObject& target, glm::vec3 endPos, float timeX, float timeY,
+                                                float timeZ, TweenEase ease) {
     engine::Tween x = engine::DOMoveX(target, endPos.x, timeX);
     engine::Tween y = engine::DOMoveY(target, endPos.y, timeY);
     engine::Tween z = engine::DOMoveZ(target, endPos.z, timeZ);

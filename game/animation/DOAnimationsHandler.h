@@ -33,20 +33,21 @@ public:
     static engine::Sequence DOWait(float time);
     static engine::Sequence RepeatLocalMove(engine::SceneObject& target, int count, glm::vec3 delta, float timePer,
                                             TweenEase ease);
-    static engine::Sequence DOYLevitationLocal(engine::SceneObject& target, float deltaMove, float time, TweenEase ease);
+    static engine::Sequence DOYLevitationLocal(engine::SceneObject& target, float deltaMove, float time,
+                                               TweenEase ease);
     static engine::Sequence DOArcMove(engine::SceneObject& target, glm::vec3 endPos, float timeX, float timeY,
                                       float timeZ, TweenEase ease);
     static engine::Sequence DOSpawnScale(engine::SceneObject& target, glm::vec3 start, glm::vec3 end, float time,
                                          TweenEase ease);
     // Colour tweens over the renderers' own material instances (one per renderer).
     static engine::Tween DOShaderColor(const std::vector<engine::Ref<engine::MeshRenderer>>& materials,
-                                       const std::string& colorName, engine::Color startValue,
-                                       engine::Color endValue, float time);
+                                       const std::string& colorName, engine::Color startValue, engine::Color endValue,
+                                       float time);
     static engine::Tween DOMaterialColor(const std::vector<engine::Ref<engine::MeshRenderer>>& materials,
                                          engine::Color startValue, engine::Color endValue, float time);
     static engine::Sequence DORotate(engine::SceneObject& target, glm::vec3 rotation, float time, TweenEase ease);
-    static engine::Sequence DOJumpScales(engine::SceneObject& target, int count, glm::vec3 defaultScale,
-                                         float multiply, float timePer);
+    static engine::Sequence DOJumpScales(engine::SceneObject& target, int count, glm::vec3 defaultScale, float multiply,
+                                         float timePer);
     static engine::Sequence DOJumpScale(engine::RectTransform& transform, int count, glm::vec3 defaultScale,
                                         float multiply, float timePer);
     static engine::Sequence DOMoveObjectToObject(engine::SceneObject& target, engine::SceneObject& to, float time,

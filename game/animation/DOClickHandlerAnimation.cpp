@@ -19,11 +19,10 @@ engine::Sequence DOClickHandlerAnimation::PlayAnim() {
     }
     engine::Ref<engine::SceneObject> self(&object());
     DOAnim = engine::Tweens::Sequence();
-    DOAnim.Append(engine::DOPunchRotation(object(), {0.f, 0.f, 40.f}, rotateTime, 1, 1.f)
-                      .SetDelay(delayPunch)
-                      .OnComplete([self] {
-                          if (self) self->SetActive(false);
-                      }));
+    DOAnim.Append(
+        engine::DOPunchRotation(object(), {0.f, 0.f, 40.f}, rotateTime, 1, 1.f).SetDelay(delayPunch).OnComplete([self] {
+            if (self) self->SetActive(false);
+        }));
     DOAnim.Join(engine::DOPunchScale(object(), glm::vec3(delayTime), 0.2f, 10, 1.f).SetDelay(delayScale));
     OnStart(true);
     return DOAnim;

@@ -5,7 +5,7 @@
 class DOClickHandlerAnimation : public DOAnimation {
 public:
     float rotateTime = 0.5f;
-    float delayTime = 0.4f;   // the size of the scale punch
+    float delayTime = 0.4f;  // the size of the scale punch
     float delayPunch = 0.1f;
     float delayScale = 0.2f;
 

@@ -17,8 +17,8 @@ engine::Sequence DOLocalJumpsRotate::StartAnim(float p) {
     DOAnim.Kill();
     p = std::clamp(p, 0.f, 1.f);
     const glm::vec3 angles = maxRotation + (minRotation - maxRotation) * p;
-    DOAnim = target ? DOAnimationsHandler::DoJumpRotate(*target, angles, Time, SelectedEase())
-                    : engine::Tweens::Sequence();
+    DOAnim =
+        target ? DOAnimationsHandler::DoJumpRotate(*target, angles, Time, SelectedEase()) : engine::Tweens::Sequence();
     return DOAnim;
 }
 

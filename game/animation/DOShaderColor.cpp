@@ -7,4 +7,6 @@ engine::Tween DOShaderColor::BuildTween(engine::Color from, engine::Color to) {
     return DOAnimationsHandler::DOShaderColor(materials, ShaderPropertyName, from, to, time);
 }
 
-ENGINE_COMPONENT(DOShaderColor, MaterialColorAnimation) { t.Field("ShaderPropertyName", &DOShaderColor::ShaderPropertyName); }
+ENGINE_COMPONENT(DOShaderColor, MaterialColorAnimation) {
+    t.Field("ShaderPropertyName", &DOShaderColor::ShaderPropertyName);
+}

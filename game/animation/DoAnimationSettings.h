@@ -6,9 +6,9 @@ struct DoAnimationSettings {
     bool playOnAwake = false;
     bool playBackwards = false;
     bool loop = false;
-    bool loopDelay = false;       // kept for the data; nothing reads it
-    float loopDelayTime = 0.5f;   // kept for the data; nothing reads it
-    int LoopCount = -1;           // with loop set; -1 is endless
+    bool loopDelay = false;      // kept for the data; nothing reads it
+    float loopDelayTime = 0.5f;  // kept for the data; nothing reads it
+    int LoopCount = -1;          // with loop set; -1 is endless
     DoAnimationTranformSave::TranformType TranformType = DoAnimationTranformSave::TranformType::Local;
-    bool killOnDisable = true;    // kept for the data; nothing reads it
+    bool killOnDisable = true;  // kept for the data; nothing reads it
 };

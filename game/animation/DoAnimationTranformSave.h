@@ -14,7 +14,7 @@ public:
     glm::vec3 LocalRotation{0.f};  // Euler degrees
     glm::vec3 LocalScale{1.f};
     glm::vec3 Position{0.f};
-    glm::vec3 Rotation{0.f};       // world Euler degrees
+    glm::vec3 Rotation{0.f};  // world Euler degrees
 
     static DoAnimationTranformSave InitTranform(const engine::SceneObject& transform, TranformType type);
     // Writes back only what the snapshot kept for that type.

@@ -13,7 +13,7 @@ class MaterialColorAnimation : public DOAnimation {
 public:
     engine::Color StartValue;
     engine::Color EndValue;
-    engine::Ref<engine::MeshRenderer> Renderer;  // the one on the same object when unset
+    engine::Ref<engine::MeshRenderer> Renderer;    // the one on the same object when unset
     engine::PooledVector<int> MaterialIndexes{0};  // pooled: a dozen of these in every character
     float time = 0.5f;
 

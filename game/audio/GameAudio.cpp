@@ -46,9 +46,7 @@ void GameAudio::PlayGrowl(glm::vec3 position) {
     Play(static_cast<SFXType>(static_cast<int>(SFXType::Spawn_1) + pick), position);
 }
 
-void GameAudio::ShowEffect(GameEffect effect, glm::vec3 position) {
-    VFXPool::PlayVFX(VFXType(int(effect)), position);
-}
+void GameAudio::ShowEffect(GameEffect effect, glm::vec3 position) { VFXPool::PlayVFX(VFXType(int(effect)), position); }
 
 ENGINE_COMPONENT(GameAudio, engine::Component) {
     t.Field("music", &GameAudio::music);

@@ -7,14 +7,11 @@
 
 namespace {
 constexpr std::array<const char*, size_t(SFXType::Count)> kNames = {
-    "Spawn_1", "Spawn_2", "Spawn_3", "Hit", "Shot", "Death", "Rise", "Coin",
-    "Upgrade", "CardPick", "Win", "Lose", "Click", "WallBreak", "CardsOpen", "Climb", "PipeEnter",
-    "Purchase", "Refused"};
+    "Spawn_1", "Spawn_2", "Spawn_3", "Hit",       "Shot",      "Death", "Rise",      "Coin",     "Upgrade", "CardPick",
+    "Win",     "Lose",    "Click",   "WallBreak", "CardsOpen", "Climb", "PipeEnter", "Purchase", "Refused"};
 }
 
-const char* SFXTypeName(SFXType type) {
-    return size_t(type) < kNames.size() ? kNames[size_t(type)] : "";
-}
+const char* SFXTypeName(SFXType type) { return size_t(type) < kNames.size() ? kNames[size_t(type)] : ""; }
 
 bool ParseSFXType(std::string_view name, SFXType& out) {
     for (size_t i = 0; i < kNames.size(); ++i)

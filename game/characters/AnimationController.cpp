@@ -15,7 +15,8 @@ void AnimationController::Init() {
     climbId_ = Hash(Climb);
     deadId_ = Hash(Dead);
     speedId_ = Hash(Speed);
-    if (Level* level = Level::Instance()) level->OnPause.AddListener(handle(), [this](bool paused) { SetSpeed(paused); });
+    if (Level* level = Level::Instance())
+        level->OnPause.AddListener(handle(), [this](bool paused) { SetSpeed(paused); });
 }
 
 void AnimationController::SetBool(int id, bool value) {

@@ -4,9 +4,7 @@
 #include "engine/assets/Reflect.h"
 #include "engine/render/ParticleSystem.h"
 
-ENGINE_COMPONENT(AnimationFeedback, engine::Component) {
-    t.Field("onAttack", &AnimationFeedback::onAttack);
-}
+ENGINE_COMPONENT(AnimationFeedback, engine::Component) { t.Field("onAttack", &AnimationFeedback::onAttack); }
 ENGINE_METHOD(AnimationFeedback, Attack);
 ENGINE_COMPONENT(PlayerAnimationFeedback, AnimationFeedback) {}
 ENGINE_COMPONENT(ZombieAnimationFeedback, AnimationFeedback) {}

@@ -50,8 +50,8 @@ void CameraThirdPerson::Update() {
     engine::SceneObject& self = CameraTransform();
     const float turn = std::min(dt * targetRotationSpeed, 1.f);
     self.SetRotation(glm::slerp(self.rotation(), engine::QuatFromEulerDegrees(targetRotation), turn));
-    self.SetPosition(SmoothDamp(self.position(), target->position() + targetOffset, positionVelocity,
-                                _cameraSmoothDamp, dt));
+    self.SetPosition(
+        SmoothDamp(self.position(), target->position() + targetOffset, positionVelocity, _cameraSmoothDamp, dt));
 }
 
 void CameraThirdPerson::FollowPosition(const glm::vec3& position) {

@@ -14,10 +14,6 @@ void EnemyMeshController::StopAttackAnimation() {
     SetBool(shootId_, false);
 }
 
-void EnemyMeshController::SetShooting() {
-    SetBool(shootId_, true);
-}
+void EnemyMeshController::SetShooting() { SetBool(shootId_, true); }
 
-void EnemyMeshController::LoseTarget() {
-    SetBool(shootId_, false);
-}
+void EnemyMeshController::LoseTarget() { SetBool(shootId_, false); }

@@ -9,9 +9,7 @@
 #include "engine/assets/Reflect.h"
 #include "engine/scene/Time.h"
 
-ENGINE_COMPONENT(MeshHandler, engine::Component) {
-    t.Field("eyePoint", &MeshHandler::eyePoint);
-}
+ENGINE_COMPONENT(MeshHandler, engine::Component) { t.Field("eyePoint", &MeshHandler::eyePoint); }
 
 namespace {
 const glm::quat kFacingForward{1.f, 0.f, 0.f, 0.f};  // +z, towards the wall

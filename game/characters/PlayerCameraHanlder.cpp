@@ -2,8 +2,6 @@
 
 #include "engine/assets/Reflect.h"
 
-ENGINE_COMPONENT(PlayerCameraHanlder, engine::Component) {
-    t.Field("Camera", &PlayerCameraHanlder::Camera);
-}
+ENGINE_COMPONENT(PlayerCameraHanlder, engine::Component) { t.Field("Camera", &PlayerCameraHanlder::Camera); }
 
 engine::Ref<PlayerCameraHanlder> PlayerCameraHanlder::instance_;

@@ -8,9 +8,7 @@
 #include "engine/ui/Joystick.h"
 #include "ui/GameUI.h"
 
-ENGINE_COMPONENT(PlayerJoystickHandler, engine::Component) {
-    t.Field("jEnabled", &PlayerJoystickHandler::jEnabled);
-}
+ENGINE_COMPONENT(PlayerJoystickHandler, engine::Component) { t.Field("jEnabled", &PlayerJoystickHandler::jEnabled); }
 
 void PlayerJoystickHandler::Init() {
     GameUI* ui = GameUI::Instance();

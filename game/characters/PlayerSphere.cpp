@@ -52,7 +52,8 @@ void PlayerSphere::Update() {
         if (!hit.collider) continue;
         const engine::SceneObject& hitObject = hit.collider->object();
         if (Enemy* enemy = hitObject.GetComponent<Enemy>()) AddOnce<::Character>(enemies, enemy);
-        else if (auto* interactive = hitObject.GetComponent<InteractiveObjects>()) AddOnce(interactiveObjects, interactive);
+        else if (auto* interactive = hitObject.GetComponent<InteractiveObjects>())
+            AddOnce(interactiveObjects, interactive);
     }
 }
 

@@ -23,8 +23,7 @@ float SmoothDamp(float current, float goal, float& velocity, float smoothTime, f
     return result;
 }
 
-glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& goal, glm::vec3& velocity, float smoothTime,
-                     float dt) {
+glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& goal, glm::vec3& velocity, float smoothTime, float dt) {
     return {SmoothDamp(current.x, goal.x, velocity.x, smoothTime, dt),
             SmoothDamp(current.y, goal.y, velocity.y, smoothTime, dt),
             SmoothDamp(current.z, goal.z, velocity.z, smoothTime, dt)};

@@ -15,10 +15,6 @@ void ZombieMeshController::StartSpawnAnimation() {
     if (_animator) _animator->Play(Spawn);
 }
 
-void ZombieMeshController::EndSpawnAnimation() {
-    SetBool(spawnId_, false);
-}
+void ZombieMeshController::EndSpawnAnimation() { SetBool(spawnId_, false); }
 
-void ZombieMeshController::Jump(bool enabled) {
-    SetBool(jumpId_, enabled);
-}
+void ZombieMeshController::Jump(bool enabled) { SetBool(jumpId_, enabled); }

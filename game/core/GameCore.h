@@ -21,11 +21,11 @@ struct ZombieSettingsContainter;
 // and hands out the tuning containers.
 class GameCore : public engine::Component {
 public:
-    engine::Ref<CameraThirdPerson> Camera;    // authored; not read
+    engine::Ref<CameraThirdPerson> Camera;  // authored; not read
     engine::AssetRef<LevelsDataSO> levelsData;
     bool DebugLevel = false;
     int debugLevelNumber = 1;
-    engine::Ref<::Level> Level;               // the level built last
+    engine::Ref<::Level> Level;  // the level built last
     engine::AssetRef<GameplayConfig> gameplayConfig;
     engine::AssetRef<UpgradeDataSO> upgradeData;
     engine::Ref<::GradeHandler> gradeHandler;

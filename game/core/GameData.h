@@ -15,7 +15,7 @@ public:
 
     bool ClearUserData = false;  // authored: reset the record to defaults at every enabling
     UserData userData;
-    int TestParameter = 0;       // in-memory counter of the upgrade test panel; never saved
+    int TestParameter = 0;  // in-memory counter of the upgrade test panel; never saved
 
     // The cached instance, or the first active GameData of the scene.
     static GameData* Instance();

@@ -6,9 +6,9 @@ struct LadderSettingsContainer {
     float EnteringExitingTime = 0.1f;  // seconds of the move onto or off a ladder
     float EnteringTopBorder = 0.9f;
     float EnteringBottomBorder = 0.1f;
-    float EnteringDelta = 0.0001f;     // moves an enter fraction towards the middle
+    float EnteringDelta = 0.0001f;  // moves an enter fraction towards the middle
     float ExitingBottomBorder = 0;
     float ExitingTopBorder = 1;
-    float ExitingDelta = 0;            // moves an exit fraction away from the middle
+    float ExitingDelta = 0;  // moves an exit fraction away from the middle
     float DistanceHorizontalToLeave = 0.5f;
 };

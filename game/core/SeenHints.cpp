@@ -25,8 +25,8 @@ std::vector<std::string> SeenHints::Load() {
     const nlohmann::json parsed = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     const auto names = parsed.is_object() ? parsed.find("seen") : parsed.end();
     if (!text || names == parsed.end() || !names->is_array()) {
-        engine::Log::Warning(text ? path.string() + ": field \"seen\" is not a list of hint names; showing the hints again"
-                                  : error);
+        engine::Log::Warning(
+            text ? path.string() + ": field \"seen\" is not a list of hint names; showing the hints again" : error);
         return seen;
     }
     for (const nlohmann::json& name : *names)

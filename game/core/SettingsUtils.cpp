@@ -29,8 +29,7 @@ void MoveAside(const std::filesystem::path& file, const std::string& why) {
     if (moved)
         engine::Log::Warning(file.string() + ": " + why + "; kept as " + aside->filename().string() +
                              ", starting from a new record");
-    else
-        engine::Log::Error(file.string() + ": " + why + "; could not be kept aside: " + moved.error);
+    else engine::Log::Error(file.string() + ": " + why + "; could not be kept aside: " + moved.error);
 }
 
 // Keeps a copy of a save whose values the load is about to change; false when none could be kept.
@@ -42,8 +41,7 @@ bool CopyAside(const std::filesystem::path& file, const std::string& text, size_
         engine::Log::Warning(file.string() + ": " + std::to_string(changed) +
                              " value(s) read as their defaults; the file as it was is kept as " +
                              aside->filename().string());
-    else
-        engine::Log::Error(file.string() + ": the file as it was could not be kept aside: " + copied.error);
+    else engine::Log::Error(file.string() + ": the file as it was could not be kept aside: " + copied.error);
     return copied.ok;
 }
 

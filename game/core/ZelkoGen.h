@@ -16,8 +16,8 @@ public:
 
     // Subscribes the readiness handler when the SDK is not ready yet; nothing when it is.
     static void Init();
-    static void InitCallback();                  // for the social SDK's initialisation
-    static void OnHideGame(bool isGameShown);    // time scale 1 while shown, 0 while hidden
+    static void InitCallback();                // for the social SDK's initialisation
+    static void OnHideGame(bool isGameShown);  // time scale 1 while shown, 0 while hidden
 
     // Design events go out only once the SDK is ready; the default level calls always.
     static void LevelStarted(int levelNumber, int attempt);

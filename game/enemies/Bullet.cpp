@@ -21,8 +21,7 @@ ENGINE_COMPONENT(Bullet, IsCharacterTrigger) {
 
 float Bullet::BulletSpeed() const { return GameCore::EnemySettingsContainer().BulletSpeed; }
 
-void Bullet::Init(ShootType type, engine::SceneObject& aimedAt, const glm::vec3& fromPoint, float speed,
-                  float damage) {
+void Bullet::Init(ShootType type, engine::SceneObject& aimedAt, const glm::vec3& fromPoint, float speed, float damage) {
     shootType = type;
     target.Reset(&aimedAt);
     object().SetPosition(fromPoint);

@@ -30,9 +30,9 @@ public:
     int XPPerUnit = 100;
     engine::Ref<engine::Text> xpText;
     engine::Ref<EnemyMeshController> EnemyAnimationController;
-    bool respawnRoutine = false;  // the rise routine is running
+    bool respawnRoutine = false;                 // the rise routine is running
     engine::Ref<engine::SceneObject> alertMark;  // authored; shown over the head while it has a target
-    float aimTime = 0.f;  // seconds it has aimed at its target in the player's view
+    float aimTime = 0.f;                         // seconds it has aimed at its target in the player's view
 
     static constexpr float kRiseDelay = 0.55f;
     // A guard aims this long, in view, before it may fire: nobody is shot without warning.

@@ -33,7 +33,7 @@ ENGINE_COMPONENT(Zombie, Character) {
 ENGINE_METHOD(Zombie, SpawnAnimation);
 
 namespace {
-constexpr float kJumpReach = 6.f;     // beyond this x distance the jump flag is left as it is
+constexpr float kJumpReach = 6.f;      // beyond this x distance the jump flag is left as it is
 constexpr float kJumpDistance = 3.5f;  // farther than this the zombie leaps at its target
 constexpr float kFallenTime = 2.f;     // a big zombie lies this long before getting up
 constexpr float kBodyOffTime = 2.f;    // a dead zombie's body stays this long

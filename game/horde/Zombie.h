@@ -29,7 +29,7 @@ public:
     engine::Ref<ZombieMeshController> meshController;
     std::vector<engine::Ref<engine::ParticleSystem>> onRespawnParticles;
     bool bigZombie = false;
-    int crowdPlace = -1;  // where its body is drawn in the crowd (ZombieCrowdSpread); none yet
+    int crowdPlace = -1;        // where its body is drawn in the crowd (ZombieCrowdSpread); none yet
     glm::vec3 crowdDrawn{0.f};  // how far its drawing is moved now, on the way to its place
 
     static constexpr float kTargetReach = 2.0f;

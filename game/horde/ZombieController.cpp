@@ -194,8 +194,6 @@ bool ZombieController::AITargetOnZombieFloor() const {
     return enemy && FloorNumberOf(*enemy) == ZombieFloorNumber();
 }
 
-float ZombieController::GetOnFloorSpeed() {
-    return AITargetOnZombieFloor() ? Zombie->SpeedToEnemy() : Zombie->Speed();
-}
+float ZombieController::GetOnFloorSpeed() { return AITargetOnZombieFloor() ? Zombie->SpeedToEnemy() : Zombie->Speed(); }
 
 float ZombieController::GetOnLadderSpeed() { return Zombie->ZombieSettings().LadderSpeed; }

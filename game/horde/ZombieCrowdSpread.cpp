@@ -53,8 +53,11 @@ void Apply(Zombie& zombie, int place) {
 void EaseIn(Zombie& zombie) {
     if (zombie.crowdPlace < 0) return;
     engine::Ref<Zombie> target(&zombie);
-    engine::Tweens::To([target](glm::vec3 drawn) { if (Zombie* z = target.get()) Draw(*z, drawn); },
-                       zombie.crowdDrawn, Offset(zombie.crowdPlace), kEaseInTime)
+    engine::Tweens::To(
+        [target](glm::vec3 drawn) {
+            if (Zombie* z = target.get()) Draw(*z, drawn);
+        },
+        zombie.crowdDrawn, Offset(zombie.crowdPlace), kEaseInTime)
         .SetEase(engine::Ease::OutCubic)
         .SetTarget(zombie.handle());
 }

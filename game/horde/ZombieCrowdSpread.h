@@ -11,8 +11,8 @@ class Zombie;
 // body, its shadow and its health bar; the zombie's position, collider and triggers stay put.
 // A zombie risen from an enemy appears where the enemy's body lay and slides to its place.
 namespace ZombieCrowdSpread {
-inline constexpr float kHalfDepth = 0.4f;   // the body stays inside the walking lane, clear of props
-inline constexpr float kHalfWidth = 0.75f;  // well inside an attack's reach (2 units)
+inline constexpr float kHalfDepth = 0.4f;    // the body stays inside the walking lane, clear of props
+inline constexpr float kHalfWidth = 0.75f;   // well inside an attack's reach (2 units)
 inline constexpr float kEaseInTime = 0.35f;  // seconds from a risen zombie's release to its place
 
 glm::vec3 Offset(int place);

@@ -84,7 +84,7 @@ private:
     // (found once, at Init) followed by those created since, in creation order. The count update
     // filters it instead of walking the whole level tree.
     std::vector<engine::Ref<Zombie>> known_;
-    int made_ = 0;  // zombies given a place in the crowd so far, in the order of known_
+    int made_ = 0;          // zombies given a place in the crowd so far, in the order of known_
     int levelZombies_ = 0;  // the zombies the level's template holds
     bool pipeCheckDue_ = false;
     int upgradeListener_ = 0;

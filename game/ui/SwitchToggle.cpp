@@ -25,7 +25,8 @@ void SwitchToggle::Initialize() {
     }
     if (engine::Image* bg = backgroundImage.get()) backgroundDefaultColor = bg->color;
     if (engine::Image* h = handleImage.get()) handleDefaultColor = h->color;
-    if (engine::Toggle* t = toggle.get()) listener_ = t->onValueChanged.AddListener(handle(), [this](bool on) { OnSwitch(on); });
+    if (engine::Toggle* t = toggle.get())
+        listener_ = t->onValueChanged.AddListener(handle(), [this](bool on) { OnSwitch(on); });
 }
 
 void SwitchToggle::SetState(bool isOn) {

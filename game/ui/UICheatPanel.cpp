@@ -30,7 +30,8 @@ void UICheatPanel::Awake() {
     }
     if (engine::InputField* field = moneyInputField.get())
         field->onValueChanged.AddListener(handle(), [this](const std::string& text) { OnMoneyInput(text); });
-    if (engine::Slider* s = slider.get()) s->onValueChanged.AddListener(handle(), [this](float v) { SliderChanged(v); });
+    if (engine::Slider* s = slider.get())
+        s->onValueChanged.AddListener(handle(), [this](float v) { SliderChanged(v); });
     if (engine::Toggle* t = toggle.get()) t->onValueChanged.AddListener(handle(), [this](bool v) { ToggleChanged(v); });
 }
 
@@ -55,12 +56,14 @@ void UICheatPanel::NextLevel() {
 
 void UICheatPanel::PrevGamma() {
     GameCore* core = GameCore::Instance();
-    if (engine::Text* label = gammaText.get(); label && core) label->text = "GAMMA " + std::to_string(core->CheatPreviousGamma());
+    if (engine::Text* label = gammaText.get(); label && core)
+        label->text = "GAMMA " + std::to_string(core->CheatPreviousGamma());
 }
 
 void UICheatPanel::NextGamma() {
     GameCore* core = GameCore::Instance();
-    if (engine::Text* label = gammaText.get(); label && core) label->text = "GAMMA " + std::to_string(core->CheatNextGamma());
+    if (engine::Text* label = gammaText.get(); label && core)
+        label->text = "GAMMA " + std::to_string(core->CheatNextGamma());
 }
 
 std::optional<int> UICheatPanel::ParseInt32(std::string_view text) {

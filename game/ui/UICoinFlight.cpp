@@ -13,7 +13,7 @@ namespace {
 
 UICoinFlight* gInstance = nullptr;
 
-constexpr float kPopTime = 0.15f;  // the coin grows in over this
+constexpr float kPopTime = 0.15f;   // the coin grows in over this
 constexpr float kLandScale = 0.7f;  // and shrinks to this as it lands
 
 }  // namespace

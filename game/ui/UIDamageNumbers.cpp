@@ -21,12 +21,12 @@ UIDamageNumbers* gInstance = nullptr;
 
 // Where successive numbers start beside their hit (reference pixels): hits of one moment fan out
 // instead of stacking into one unreadable blot.
-constexpr glm::vec2 kFanOut[] = {{0.f, 0.f},    {-85.f, 30.f}, {85.f, 15.f},  {-45.f, 60.f},
+constexpr glm::vec2 kFanOut[] = {{0.f, 0.f},    {-85.f, 30.f}, {85.f, 15.f}, {-45.f, 60.f},
                                  {40.f, 110.f}, {-115.f, 0.f}, {115.f, 45.f}};
 constexpr glm::vec2 kClearance{110.f, 62.f};  // closer than this, two numbers overlap
-constexpr float kPopTime = 0.12f;  // the entry pop settles in this
-constexpr float kPop = 0.6f;       // extra scale at the entry
-constexpr float kFadeFrom = 0.5f;  // fraction of the life before fading
+constexpr float kPopTime = 0.12f;             // the entry pop settles in this
+constexpr float kPop = 0.6f;                  // extra scale at the entry
+constexpr float kFadeFrom = 0.5f;             // fraction of the life before fading
 
 }  // namespace
 

@@ -17,8 +17,8 @@ void UIFeedbackPool::Build(const engine::Template& item, engine::SceneObject& la
         if (!made) return;  // the template's errors are logged
         engine::Graphic* graphic = made->GetComponent<engine::Graphic>();
         if (graphic) graphic->SetEnabled(false);
-        items_.push_back({made, made->GetComponent<engine::RectTransform>(), made->GetComponent<engine::CanvasGroup>(),
-                          graphic});
+        items_.push_back(
+            {made, made->GetComponent<engine::RectTransform>(), made->GetComponent<engine::CanvasGroup>(), graphic});
     }
 }
 
@@ -39,7 +39,8 @@ void UIFeedbackPool::Release(UIFeedbackItem& item) {
 }
 
 int UIFeedbackPool::LiveCount() const {
-    return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const UIFeedbackItem& i) { return i.live; }));
+    return static_cast<int>(
+        std::count_if(items_.begin(), items_.end(), [](const UIFeedbackItem& i) { return i.live; }));
 }
 
 std::optional<glm::vec2> UIFeedbackPool::WorldToLayer(const engine::RectTransform& layer, glm::vec3 world) {

@@ -40,8 +40,7 @@ void UIGradeButton::UpdateLevel(int value) {
 
 void UIGradeButton::UpdateCost(float value) {
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    if (engine::Text* label = cost.get())
-        label->text = std::to_string(static_cast<long long>(std::nearbyint(value)));
+    if (engine::Text* label = cost.get()) label->text = std::to_string(static_cast<long long>(std::nearbyint(value)));
 }
 
 void UIGradeButton::UpgradeAnim() {

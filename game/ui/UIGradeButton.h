@@ -6,7 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Button.h"                     // the track hooks Button()->onClick
+#include "engine/ui/Button.h"  // the track hooks Button()->onClick
 
 namespace engine {
 class Outline;

@@ -48,10 +48,14 @@ std::vector<UILevelMap::Node> UILevelMap::Layout(int level, int count) const {
         const int row = i / cols;
         const int along = i % cols;
         const int col = row % 2 == 0 ? along : cols - 1 - along;  // the path turns at each row's end
-        const int number = SaturatingMath::Add(first, i);  // a record at the int limit shows its last round
-        const NodeState state = number < level ? NodeState::Done : number == level ? NodeState::Current : NodeState::Ahead;
-        out.push_back({number, state,
-                       {(float(col) - float(cols - 1) * 0.5f) * step.x, (float(row) - float(rows - 1) * 0.5f) * step.y}});
+        const int number = SaturatingMath::Add(first, i);         // a record at the int limit shows its last round
+        const NodeState state = number < level    ? NodeState::Done
+                                : number == level ? NodeState::Current
+                                                  : NodeState::Ahead;
+        out.push_back(
+            {number,
+             state,
+             {(float(col) - float(cols - 1) * 0.5f) * step.x, (float(row) - float(rows - 1) * 0.5f) * step.y}});
     }
     return out;
 }
@@ -96,7 +100,8 @@ void UILevelMap::Show(const std::vector<Node>& layout) {
             link->anchoredPosition = d * 0.5f;
             link->sizeDelta = {std::max(std::abs(d.x), linkThickness), std::max(std::abs(d.y), linkThickness)};
         }
-        if (auto* line = On<engine::Image>(*node, "Link")) line->color = n.state == NodeState::Done ? doneColor : aheadColor;
+        if (auto* line = On<engine::Image>(*node, "Link"))
+            line->color = n.state == NodeState::Done ? doneColor : aheadColor;
     }
 }
 

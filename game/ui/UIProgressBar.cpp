@@ -12,10 +12,8 @@ void UIProgressBar::SetFillValue(float value) {
 }
 
 void UIProgressBar::UpdateProgress(float value, bool delayed) {
-    if (delayed && _updateTime > 0.f && object().activeInHierarchy())
-        StartRoutine(UpdateWithDelay(_fillImage, value));
-    else
-        SetFillValue(value);
+    if (delayed && _updateTime > 0.f && object().activeInHierarchy()) StartRoutine(UpdateWithDelay(_fillImage, value));
+    else SetFillValue(value);
 }
 
 engine::Routine UIProgressBar::UpdateWithDelay(engine::Ref<engine::Image> fillImage, float value) {

@@ -18,8 +18,10 @@ void UISettingsScreen::Awake() {
     if (SwitchToggle* s = hapticSwitchToggle.get()) s->OnToggleSwitch = [this](bool on) { HapticToggle(on); };
     if (SwitchToggle* s = soundSwitchToggle.get()) s->OnToggleSwitch = [this](bool on) { SoundToggle(on); };
     if (SwitchToggle* s = musicSwitchToggle.get()) s->OnToggleSwitch = [this](bool on) { MusicToggle(on); };
-    if (engine::Slider* s = soundSlider.get()) s->onValueChanged.AddListener(handle(), [this](float v) { SoundVolume(v); });
-    if (engine::Slider* s = musicSlider.get()) s->onValueChanged.AddListener(handle(), [this](float v) { MusicVolume(v); });
+    if (engine::Slider* s = soundSlider.get())
+        s->onValueChanged.AddListener(handle(), [this](float v) { SoundVolume(v); });
+    if (engine::Slider* s = musicSlider.get())
+        s->onValueChanged.AddListener(handle(), [this](float v) { MusicVolume(v); });
 }
 
 void UISettingsScreen::Open() {

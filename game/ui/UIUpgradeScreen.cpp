@@ -62,6 +62,4 @@ void UIUpgradeScreen::Feedback(bool success) {
     buttonFeedback.Append(punch).SetUpdate(true);
 }
 
-ENGINE_COMPONENT(UIUpgradeScreen, UIScreen) {
-    t.Field("testUpgradePanel", &UIUpgradeScreen::testUpgradePanel);
-}
+ENGINE_COMPONENT(UIUpgradeScreen, UIScreen) { t.Field("testUpgradePanel", &UIUpgradeScreen::testUpgradePanel); }

@@ -15,7 +15,8 @@ int UIWinScreen::StarsForHealth(float healthFraction) {
 
 void UIWinScreen::ShowResult(int starCount, int moneyEarned) {
     for (size_t i = 0; i < stars.size(); ++i)
-        if (engine::Image* star = stars[i].get()) star->color = static_cast<int>(i) < starCount ? starColor : missedStarColor;
+        if (engine::Image* star = stars[i].get())
+            star->color = static_cast<int>(i) < starCount ? starColor : missedStarColor;
     if (engine::Text* label = earnedText.get()) label->text = earnedPrefix + std::to_string(moneyEarned);
 }
 

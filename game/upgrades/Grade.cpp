@@ -50,7 +50,8 @@ void Grade::LoadLevel(int level) {
 void Grade::Upgrade() {
     SetLevel(SaturatingMath::Add(level_, 1));
     // The price is charged rounded, halves to the even neighbour (the default rounding mode).
-    gradeHandler_.SetMoney(SaturatingMath::Subtract(gradeHandler_.Money(), SaturatingMath::ToInt(std::nearbyint(cost_))));
+    gradeHandler_.SetMoney(
+        SaturatingMath::Subtract(gradeHandler_.Money(), SaturatingMath::ToInt(std::nearbyint(cost_))));
     SetCost(cost_ + costDelta_);
     GameAudio::PlayFlat(SFXType::Purchase);
     GameAudio::PlayFlat(SFXType::Upgrade);

@@ -80,7 +80,8 @@ void GradeHandler::StartLevel() { OnLevelGrades = ::OnLevelGrades{}; }
 
 int GradeHandler::GetLevel() const {
     if (grades_.empty()) return 0;
-    return SaturatingMath::ToInt(static_cast<double>(zombieCount_->Level()) + playerHP_->Level() + inCome_->Level() - 3);
+    return SaturatingMath::ToInt(static_cast<double>(zombieCount_->Level()) + playerHP_->Level() + inCome_->Level() -
+                                 3);
 }
 
 float GradeHandler::GetMoney() const {

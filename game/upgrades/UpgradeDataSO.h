@@ -6,9 +6,9 @@
 // The authored data of the three permanent tracks and of the in-level cards.
 class UpgradeDataSO : public engine::Asset {
 public:
-    UpgradeData MaxZombieGrade;  // horde size
-    UpgradeData DamageData;      // health (the PlayerHP track)
-    UpgradeData IncomeData;      // income per kill
-    int MoneyPerUnit = 100;      // base money for every enemy killed
+    UpgradeData MaxZombieGrade;       // horde size
+    UpgradeData DamageData;           // health (the PlayerHP track)
+    UpgradeData IncomeData;           // income per kill
+    int MoneyPerUnit = 100;           // base money for every enemy killed
     OnLevelGrades GradesValuesDelta;  // what one pick of each card adds
 };

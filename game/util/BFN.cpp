@@ -60,12 +60,14 @@ int32_t HashInt64(int64_t v) {
 
 const std::map<int64_t, std::string>& BFN::_exponent_names() {
     static const std::map<int64_t, std::string> names = {
-        {-9, "Billionth"},      {-6, "Millionth"},          {-3, "Thousandth"},       {3, "Thousands"},
-        {6, "Millions"},        {9, "Billions"},            {12, "Trillions"},        {15, "Quadrillions"},
-        {18, "Quintillion"},    {21, "Sextillions"},        {24, "Septillions"},      {27, "Octillions"},
-        {30, "Nonillions"},     {33, "Decillions"},         {36, "Undecillions"},     {39, "Duodecillions"},
-        {42, "Tredecillions"},  {45, "Quattuordecillions"}, {48, "Quindecillions"},   {51, "Sexdecillions"},
-        {54, "Septendecillions"}, {57, "Octodecillions"},   {60, "Novemdecillions"},  {63, "Vigintillions"},
+        {-9, "Billionth"},      {-6, "Millionth"},       {-3, "Thousandth"},
+        {3, "Thousands"},       {6, "Millions"},         {9, "Billions"},
+        {12, "Trillions"},      {15, "Quadrillions"},    {18, "Quintillion"},
+        {21, "Sextillions"},    {24, "Septillions"},     {27, "Octillions"},
+        {30, "Nonillions"},     {33, "Decillions"},      {36, "Undecillions"},
+        {39, "Duodecillions"},  {42, "Tredecillions"},   {45, "Quattuordecillions"},
+        {48, "Quindecillions"}, {51, "Sexdecillions"},   {54, "Septendecillions"},
+        {57, "Octodecillions"}, {60, "Novemdecillions"}, {63, "Vigintillions"},
     };
     return names;
 }

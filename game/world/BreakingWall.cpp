@@ -52,7 +52,8 @@ bool BreakingWall::IsHaveZombies() const {
     return horde && horde->ZombieCount() >= Count - currentCount;
 }
 
-std::vector<BreakingWallParts*> BreakingWall::GetRandomObjects(const std::vector<BreakingWallParts*>& originalList) const {
+std::vector<BreakingWallParts*> BreakingWall::GetRandomObjects(
+    const std::vector<BreakingWallParts*>& originalList) const {
     const size_t half = (originalList.size() + 1) / 2;
     if (half >= originalList.size()) return originalList;
     std::vector<BreakingWallParts*> pool = originalList;

@@ -19,7 +19,7 @@ public:
     std::vector<engine::Ref<BuildingFloorZombie>> Zombies;  // hidden until the building is taken
     int ZombieCount = 2;
     engine::Ref<engine::Text> TextCount;
-    engine::Ref<DOScaleAnim> disableScale;  // played when the building is taken
+    engine::Ref<DOScaleAnim> disableScale;                       // played when the building is taken
     std::vector<engine::Ref<engine::ParticleSystem>> particles;  // played when the take-over ends
     bool Looted = false;
 

@@ -28,9 +28,7 @@ void Ladder::Init(const LadderSettingsContainer& ladderSettings) {
     if (BottomBorder()) BottomBorder()->Init(ladderSettings);
 }
 
-const LadderSettingsContainer& Ladder::Settings() const {
-    return settings_ ? *settings_ : GameCore::LadderSettings();
-}
+const LadderSettingsContainer& Ladder::Settings() const { return settings_ ? *settings_ : GameCore::LadderSettings(); }
 
 float Ladder::HorizontalPosition() const {
     return (TopBorder()->object().position().x + BottomBorder()->object().position().x) * 0.5f;

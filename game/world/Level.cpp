@@ -181,7 +181,8 @@ void Level::SpawnZombie(Enemy& enemy) {
 void Level::EnemyDeath(Enemy& enemy) {
     if (GradeHandler* grades = GradeHandler::Instance()) {
         const float income = grades->InCome() ? grades->InCome()->GetValue() : 0.f;
-        const int pay = SaturatingMath::Add(GameCore::UpgradeData().MoneyPerUnit, SaturatingMath::ToInt(std::trunc(income)));
+        const int pay =
+            SaturatingMath::Add(GameCore::UpgradeData().MoneyPerUnit, SaturatingMath::ToInt(std::trunc(income)));
         grades->SetMoney(SaturatingMath::Add(grades->Money(), pay));
         moneyEarned_ = SaturatingMath::Add(moneyEarned_, pay);
         GameAudio::Play(SFXType::Coin, GameEffect::CoinBurst, enemy.ChestPosition() + glm::vec3(0.f, 1.f, 0.f));

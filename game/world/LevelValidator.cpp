@@ -76,9 +76,10 @@ void CheckLadders(const engine::SceneObject& root, engine::LoadContext& ctx) {
             continue;
         }
         if (!(top->VeritacalPosition() > bottom->VeritacalPosition()))
-            FailAt(ctx, o, "a Ladder whose top border is above its bottom border (top at " +
-                               std::to_string(top->VeritacalPosition()) + ", bottom at " +
-                               std::to_string(bottom->VeritacalPosition()) + ")");
+            FailAt(ctx, o,
+                   "a Ladder whose top border is above its bottom border (top at " +
+                       std::to_string(top->VeritacalPosition()) + ", bottom at " +
+                       std::to_string(bottom->VeritacalPosition()) + ")");
     }
 }
 
@@ -90,8 +91,7 @@ void CheckPipes(const engine::SceneObject& root, engine::LoadContext& ctx) {
         for (const auto* end : {&pipe->upTrigger, &pipe->downTrigger}) {
             const char* name = end == &pipe->upTrigger ? "upTrigger" : "downTrigger";
             if (!*end) FailAt(ctx, o, std::string("a Pipe with its ") + name);
-            else if (!(*end)->ExitPosition)
-                FailAt(ctx, (*end)->object(), "a PipeTrigger with its ExitPosition");
+            else if (!(*end)->ExitPosition) FailAt(ctx, (*end)->object(), "a PipeTrigger with its ExitPosition");
         }
         if (!pipe->PipeAnimation) FailAt(ctx, o, "a Pipe with its PipeAnimation");
     }

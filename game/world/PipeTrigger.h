@@ -14,7 +14,7 @@ class Player;
 class PipeTrigger : public IsCharacterTrigger {
 public:
     Pipe::PipeAnimationType pipeAnimationType = Pipe::PipeAnimationType::Up;  // Up on the lower end
-    engine::Ref<engine::SceneObject> ExitPosition;  // where a rider coming out here steps to
+    engine::Ref<engine::SceneObject> ExitPosition;                            // where a rider coming out here steps to
     engine::Ref<Pipe> pipe;
     engine::Ref<Player> letOut;  // the player held back, or none
 

@@ -5,9 +5,7 @@
 
 ENGINE_COMPONENT(Platform, engine::Component) {}
 
-void Platform::Init() {
-    surfacePosition = object().GetComponentInChildren<::SurfacePosition>();
-}
+void Platform::Init() { surfacePosition = object().GetComponentInChildren<::SurfacePosition>(); }
 
 // A platform without a marker has no height of its own: it reads as standing at its own origin.
 float Platform::SurfacePosition() const {

@@ -34,9 +34,9 @@ TEST(FuzzRegressions, EveryKeptInputKeepsItsReadersPromise) {
         const char* folder;
         bool (*read)(std::string_view);
     } kinds[] = {
-        {"save", fuzz::ReadSaveInput},       // a record that round-trips, or nothing
-        {"asset", fuzz::LoadAssetInput},     // loads, or fails with a message
-        {"replay", fuzz::ReadReplayInput},   // refused naming a line, or reads back to itself
+        {"save", fuzz::ReadSaveInput},         // a record that round-trips, or nothing
+        {"asset", fuzz::LoadAssetInput},       // loads, or fails with a message
+        {"replay", fuzz::ReadReplayInput},     // refused naming a line, or reads back to itself
         {"options", fuzz::ParseOptionsInput},  // options within their limits, or a message
     };
     for (const Kind& kind : kinds) {

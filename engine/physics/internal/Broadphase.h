@@ -15,8 +15,8 @@ namespace engine {
 
 struct SweepEntry {
     float minX, maxX, minY, maxY, minZ, maxZ;
-    int slot;          // collider slot
-    uint32_t serial;   // the collider's registration number, to spot stale entries
+    int slot;         // collider slot
+    uint32_t serial;  // the collider's registration number, to spot stale entries
     int16_t lowBand, highBand;
 };
 
@@ -67,7 +67,7 @@ public:
 private:
     size_t added_ = 0;
     int bandLow_ = 0, bandHigh_ = -1;
-    std::vector<SweepEntry> banded_;          // entries grouped by band, each group by minX
+    std::vector<SweepEntry> banded_;  // entries grouped by band, each group by minX
     std::array<uint32_t, kBands + 1> bandStart_{};
 };
 

@@ -7,8 +7,8 @@
 namespace engine {
 
 struct ContactPoint {
-    glm::vec3 point{0.f};   // midway between the surfaces
-    float separation = 0.f; // negative while the shapes overlap
+    glm::vec3 point{0.f};    // midway between the surfaces
+    float separation = 0.f;  // negative while the shapes overlap
 };
 
 struct Manifold {

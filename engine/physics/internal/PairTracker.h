@@ -10,15 +10,13 @@
 namespace engine {
 
 struct TrackedPair {
-    uint64_t key = 0;   // lower serial << 32 | higher serial; 0 marks a free table slot
-    uint32_t stamp = 0; // the step that last saw the pair
+    uint64_t key = 0;            // lower serial << 32 | higher serial; 0 marks a free table slot
+    uint32_t stamp = 0;          // the step that last saw the pair
     int slotA = -1, slotB = -1;  // A has the lower serial
 
     uint32_t serialA() const { return uint32_t(key >> 32); }
     uint32_t serialB() const { return uint32_t(key & 0xFFFFFFFFu); }
-    static uint64_t Key(uint32_t a, uint32_t b) {
-        return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
-    }
+    static uint64_t Key(uint32_t a, uint32_t b) { return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a; }
 };
 
 enum class PairEvent : uint8_t { Exit, Enter, Stay };

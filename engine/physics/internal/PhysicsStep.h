@@ -20,15 +20,15 @@ class SceneObject;
 
 // A character box pushed out of a static or kinematic box axis by axis.
 struct BoxPair {
-    int body;      // body slot
-    int box;       // collider slot on the body
-    int solid;     // collider slot of the solid
+    int body;   // body slot
+    int box;    // collider slot on the body
+    int solid;  // collider slot of the solid
 };
 
 struct JointWork {
-    int a, b;                 // solver indices; b may be -1
-    glm::vec3 localA;         // anchor offsets from the centres of mass, in each body's frame
-    glm::vec3 localB;         // or the fixed world point when b is -1
+    int a, b;          // solver indices; b may be -1
+    glm::vec3 localA;  // anchor offsets from the centres of mass, in each body's frame
+    glm::vec3 localB;  // or the fixed world point when b is -1
 };
 
 struct PendingEvent {
@@ -41,9 +41,9 @@ struct PendingEvent {
 // allocates nothing.
 struct StepScratch {
     ContactSolver solver;
-    std::vector<int> solverBodies;      // body slot of each solver body
+    std::vector<int> solverBodies;  // body slot of each solver body
     std::vector<glm::quat> orientations;
-    std::vector<float> gyration2;       // mean squared radius of gyration, for the sleep test
+    std::vector<float> gyration2;  // mean squared radius of gyration, for the sleep test
     std::vector<BoxPair> boxPairs;
     std::vector<JointWork> joints;
     std::vector<PendingEvent> events;

@@ -25,43 +25,43 @@ class CharacterJoint;
 struct ColliderProxy {
     Collider* collider = nullptr;  // null: a free slot
     uint32_t serial = 0;
-    int body = -1;                 // slot of the attached body, -1 for none
+    int body = -1;  // slot of the attached body, -1 for none
     uint32_t bodySerial = 0;
-    bool onBodyObject = false;     // on the body's own object, not below it
-    int layer = 0;                 // the sweep list it sits in: layer and kind
+    bool onBodyObject = false;  // on the body's own object, not below it
+    int layer = 0;              // the sweep list it sits in: layer and kind
     bool trigger = false;
-    WorldShape shape;              // at the last sync
+    WorldShape shape;  // at the last sync
     // What shape was placed from, while it is exact for them (PhysicsStep::RefreshShape).
     static constexpr uint64_t kUnplaced = ~uint64_t{0};
     uint64_t placedVersion = kUnplaced;  // the object's transform version
     LocalShape placedLocal;
-    Bounds swept;                  // the box the broadphase saw this step
+    Bounds swept;  // the box the broadphase saw this step
 };
 
 struct BodyState {
-    Rigidbody* rb = nullptr;       // null: a free slot
+    Rigidbody* rb = nullptr;  // null: a free slot
     uint32_t serial = 0;
     // Beside rb and serial, so that a step passing a kinematic body reads one cache line.
-    bool dynamic = false;          // integrated and solved this step
-    bool frozen = false;           // rotation frozen: moves by translation only
+    bool dynamic = false;  // integrated and solved this step
+    bool frozen = false;   // rotation frozen: moves by translation only
     bool wasKinematic = false;
     bool wroteBack = false;
     glm::vec3 objectPosition{0.f};
     glm::quat objectRotation{1.f, 0.f, 0.f, 0.f};
-    glm::vec3 comOffset{0.f};      // centre of mass in the object's rotated frame
+    glm::vec3 comOffset{0.f};  // centre of mass in the object's rotated frame
     glm::vec3 startCom{0.f};
-    glm::vec3 displacement{0.f};   // of the object in the last write-back
-    glm::vec3 sweep{0.f};          // the step's motion at its start velocity, for the broadphase
-    glm::vec3 lastPosition{0.f};   // the pose written back last, to spot moves by code
+    glm::vec3 displacement{0.f};  // of the object in the last write-back
+    glm::vec3 sweep{0.f};         // the step's motion at its start velocity, for the broadphase
+    glm::vec3 lastPosition{0.f};  // the pose written back last, to spot moves by code
     glm::quat lastRotation{1.f, 0.f, 0.f, 0.f};
-    int massCollider = -1;         // the collider that gives the mass distribution
+    int massCollider = -1;  // the collider that gives the mass distribution
     int solverIndex = -1;
-    int boxPairs = 0;              // solids it is pushed out of axis by axis this step
-    int depth = 0;                 // hierarchy depth, for writing parents first
+    int boxPairs = 0;  // solids it is pushed out of axis by axis this step
+    int depth = 0;     // hierarchy depth, for writing parents first
     // A kinematic body that no collider belongs to (an animated ragdoll bone while the ragdoll
     // is off) does nothing in a step: it is parked, out of the step's walks, with the joints
     // between parked bodies, until it turns dynamic, a collider joins it or it leaves.
-    int colliders = 0;             // registered colliders that belong to it
+    int colliders = 0;  // registered colliders that belong to it
     bool parked = false;
     // Joint slots parked on it, woken with it: a ragdoll bone has at most four (its own and
     // three hung from it); a joint that finds no room stays in the step.
@@ -91,7 +91,7 @@ struct WorldState {
     std::vector<int> freeColliders;
     std::vector<BodyState> bodies;
     std::vector<int> freeBodies;
-    std::vector<int> sleepers;     // body slots asleep after the last step
+    std::vector<int> sleepers;  // body slots asleep after the last step
     std::vector<JointState> joints;
     std::vector<int> freeJoints;
     SlotSet activeBodies, activeJoints;  // the registered ones that are not parked

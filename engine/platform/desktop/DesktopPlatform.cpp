@@ -35,45 +35,20 @@ bool MapKey(int glfwKey, Key& key) {
         return true;
     }
     switch (glfwKey) {
-        case GLFW_KEY_LEFT:
-            key = Key::Left;
-            return true;
-        case GLFW_KEY_RIGHT:
-            key = Key::Right;
-            return true;
-        case GLFW_KEY_UP:
-            key = Key::Up;
-            return true;
-        case GLFW_KEY_DOWN:
-            key = Key::Down;
-            return true;
-        case GLFW_KEY_SPACE:
-            key = Key::Space;
-            return true;
+        case GLFW_KEY_LEFT: key = Key::Left; return true;
+        case GLFW_KEY_RIGHT: key = Key::Right; return true;
+        case GLFW_KEY_UP: key = Key::Up; return true;
+        case GLFW_KEY_DOWN: key = Key::Down; return true;
+        case GLFW_KEY_SPACE: key = Key::Space; return true;
         case GLFW_KEY_ENTER:
-        case GLFW_KEY_KP_ENTER:
-            key = Key::Enter;
-            return true;
-        case GLFW_KEY_ESCAPE:
-            key = Key::Escape;
-            return true;
-        case GLFW_KEY_BACKSPACE:
-            key = Key::Backspace;
-            return true;
-        case GLFW_KEY_TAB:
-            key = Key::Tab;
-            return true;
-        case GLFW_KEY_DELETE:
-            key = Key::Delete;
-            return true;
-        case GLFW_KEY_LEFT_SHIFT:
-            key = Key::LeftShift;
-            return true;
-        case GLFW_KEY_RIGHT_SHIFT:
-            key = Key::RightShift;
-            return true;
-        default:
-            return false;
+        case GLFW_KEY_KP_ENTER: key = Key::Enter; return true;
+        case GLFW_KEY_ESCAPE: key = Key::Escape; return true;
+        case GLFW_KEY_BACKSPACE: key = Key::Backspace; return true;
+        case GLFW_KEY_TAB: key = Key::Tab; return true;
+        case GLFW_KEY_DELETE: key = Key::Delete; return true;
+        case GLFW_KEY_LEFT_SHIFT: key = Key::LeftShift; return true;
+        case GLFW_KEY_RIGHT_SHIFT: key = Key::RightShift; return true;
+        default: return false;
     }
 }
 
@@ -165,7 +140,8 @@ bool DesktopPlatform::Init(const PlatformConfig& config, std::string& error) {
         screen && (width > screen->width || height > screen->height)) {
         refusedConfig_ = true;
         error = "desktop platform: a window of " + std::to_string(width) + "x" + std::to_string(height) +
-                " does not fit the screen (" + std::to_string(screen->width) + "x" + std::to_string(screen->height) + ")";
+                " does not fit the screen (" + std::to_string(screen->width) + "x" + std::to_string(screen->height) +
+                ")";
         return false;
     }
     window_ = glfwCreateWindow(width, height, config.title.c_str(), nullptr, nullptr);
@@ -212,10 +188,8 @@ void DesktopPlatform::PaceFrame() {
     nextFrame_ += period;
     const auto now = Clock::now();
     // After a stall, start counting again from now rather than racing to catch up.
-    if (nextFrame_ + period < now)
-        nextFrame_ = now;
-    else if (nextFrame_ > now)
-        std::this_thread::sleep_until(nextFrame_);
+    if (nextFrame_ + period < now) nextFrame_ = now;
+    else if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
 }
 
 void DesktopPlatform::RefreshScreen() {

@@ -8,7 +8,7 @@
 #include "engine/services/internal/HapticPulseMerger.h"
 
 EM_JS(void, horde_vibrate, (const int* pattern, int count), {
-    if (typeof navigator === 'undefined' || !navigator.vibrate) return;
+    if (typeof navigator == = 'undefined' || !navigator.vibrate) return;
     navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count)));
 });
 

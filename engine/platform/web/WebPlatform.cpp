@@ -21,10 +21,10 @@
 
 // Audio contexts start suspended until a user gesture; OpenAL's contexts each hold one.
 EM_JS(void, horde_resume_audio, (), {
-    if (typeof AL === 'undefined' || !AL.contexts) return;
+    if (typeof AL == = 'undefined' || !AL.contexts) return;
     for (var id in AL.contexts) {
         var context = AL.contexts[id];
-        if (context && context.audioCtx && context.audioCtx.state !== 'running') context.audioCtx.resume();
+        if (context&& context.audioCtx&& context.audioCtx.state != = 'running') context.audioCtx.resume();
     }
 });
 
@@ -212,10 +212,8 @@ void WebPlatform::QueuePointer(bool held, glm::vec2 cssPosition) {
 
 void WebPlatform::QueuePointerMove(glm::vec2 cssPosition) {
     // Only the latest position between two frames matters.
-    if (!pending_.empty() && pending_.back().kind == QueuedEvent::Kind::Move)
-        pending_.back().cssPosition = cssPosition;
-    else
-        pending_.push_back({QueuedEvent::Kind::Move, cssPosition});
+    if (!pending_.empty() && pending_.back().kind == QueuedEvent::Kind::Move) pending_.back().cssPosition = cssPosition;
+    else pending_.push_back({QueuedEvent::Kind::Move, cssPosition});
 }
 
 void WebPlatform::QueueKey(Key key, bool held) {
@@ -237,16 +235,10 @@ void WebPlatform::Deliver(const QueuedEvent& e) const {
         case QueuedEvent::Kind::Release:
             Input::SetPointer(e.kind == QueuedEvent::Kind::Press, ToFramebuffer(e.cssPosition));
             break;
-        case QueuedEvent::Kind::Move:
-            Input::SetPointerPosition(ToFramebuffer(e.cssPosition));
-            break;
+        case QueuedEvent::Kind::Move: Input::SetPointerPosition(ToFramebuffer(e.cssPosition)); break;
         case QueuedEvent::Kind::KeyDown:
-        case QueuedEvent::Kind::KeyUp:
-            Input::SetKey(e.key, e.kind == QueuedEvent::Kind::KeyDown);
-            break;
-        case QueuedEvent::Kind::Text:
-            Input::AddText(e.text);
-            break;
+        case QueuedEvent::Kind::KeyUp: Input::SetKey(e.key, e.kind == QueuedEvent::Kind::KeyDown); break;
+        case QueuedEvent::Kind::Text: Input::AddText(e.text); break;
     }
 }
 

@@ -50,13 +50,13 @@ struct alignas(64) TweenRecord {
     ValueShape shape = ValueShape::Lerp;  // how a value tween turns progress into a value
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::Unset;
-    int loops = 1;             // -1: endless
-    float duration = 0.f;      // one loop
+    int loops = 1;         // -1: endless
+    float duration = 0.f;  // one loop
     float inverseDuration = 0.f;
     float delayLeft = 0.f;
-    float position = 0.f;      // time into the loops, without the delay
-    float renderedAt = -1.f;   // as a sequence child: the child position last shown
-    float cursor = -1.f;       // sequences: eased local time last shown; -1 before the first pass
+    float position = 0.f;            // time into the loops, without the delay
+    float renderedAt = -1.f;         // as a sequence child: the child position last shown
+    float cursor = -1.f;             // sequences: eased local time last shown; -1 before the first pass
     glm::vec4 start{0.f}, end{0.f};  // the resolved ends once started
     TweenSetter setter;
 
@@ -78,8 +78,8 @@ struct alignas(64) TweenRecord {
     bool IsSequence() const { return kind == TweenKind::Sequence; }
     bool Endless() const { return loops < 0 && parent == kNoParent; }
     int LoopCount() const { return loops < 0 ? 1 : loops; }  // endless loops run once when nested
-    float Total() const;   // all loops, without the delay; infinity when endless
-    float Span() const { return delay + Total(); }  // the room it takes in a sequence
+    float Total() const;                                     // all loops, without the delay; infinity when endless
+    float Span() const { return delay + Total(); }           // the room it takes in a sequence
 };
 
 class TweenStore {

@@ -142,7 +142,7 @@ TEST_F(AnimatorTest, TriggersAreConsumedByTheTransitionThatUsesThem) {
     EXPECT_FALSE(animator->GetBool("Attack"));
     Advance(0.1f);
     EXPECT_NEAR(animator->NormalizedTime(), 0.2f, 1e-5f);  // not restarted again
-    animator->SetTrigger("Attack");                       // from any state into the same one: a fresh start
+    animator->SetTrigger("Attack");                        // from any state into the same one: a fresh start
     Advance(0.1f);
     EXPECT_NEAR(animator->NormalizedTime(), 0.1f, 1e-5f);
     animator->SetTrigger("Dead");
@@ -169,7 +169,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassEvenWhenAFrameSkipsOverThem) {
     animator->Play("Swing");
     Advance(0.25f);  // the event at 0 fires on entry
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Hit"}));
-    Advance(2.5f);   // 0.25 -> 2.75: passes 0, 1 and 2
+    Advance(2.5f);  // 0.25 -> 2.75: passes 0, 1 and 2
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Hit", "Tag7", "Hit", "Tag7", "Hit", "Tag7"}));
     receiver->calls.clear();
     animator->SetFloat("Speed", 2.f);  // 2.75 -> 3.25: double speed reaches the next pass's start
@@ -240,7 +240,8 @@ TEST_F(AnimatorTest, BrokenControllersAreRefusedWithThePlace) {
     for (const Case& c : cases) {
         const std::string name = "bad" + std::to_string(n++) + ".json";
         Write(name, std::string(R"({"type": "AnimatorController", "parameters": [{"name": "Walking", "kind": "Bool"}],
-            "states": [{"name": "Idle"}], "transitions": )") + c.transitions + "}");
+            "states": [{"name": "Idle"}], "transitions": )") +
+                        c.transitions + "}");
         engine::LoadContext ctx(name);
         EXPECT_EQ(engine::Assets::Load(name, ctx), nullptr) << name;
         ASSERT_FALSE(ctx.ok()) << name;

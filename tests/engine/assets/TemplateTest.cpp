@@ -116,7 +116,8 @@ TEST_F(TemplateTest, BadDataNamesFileAndPointer) {
         // Values that do not fit their field's type.
         {R"({"type":"Template","root":{"position":[1e39,0,0]}})",
          "bad.json: /root/position/0: expected a number in the range of a 32-bit float"},
-        {R"({"type":"Template","root":{"scale":-1e39}})", "bad.json: /root/scale: expected a number in the range of a 32-bit float"},
+        {R"({"type":"Template","root":{"scale":-1e39}})",
+         "bad.json: /root/scale: expected a number in the range of a 32-bit float"},
         {R"({"type":"Template","root":{"components":[{"type":"Sample","speed":3.5e38}]}})",
          "bad.json: /root/components/0/speed: expected a number in the range of a 32-bit float"},
         {R"({"type":"Template","root":{"components":[{"type":"Sample","count":3000000000}]}})",
@@ -151,10 +152,10 @@ TEST_F(TemplateTest, NestingIsCountedOutsideStringsOnly) {
     } cases[] = {
         {nested(127, ""), false},  // 128 with the document's own object
         {nested(128, ""), true},
-        {nested(1, std::string(200, '[')), false},                // brackets in a string
-        {nested(1, R"(\")" + std::string(200, '{')), false},      // after an escaped quote
-        {nested(1, R"(\\)") + std::string(200, '['), true},       // an escaped backslash ends no string
-        {R"([\")" + std::string(200, '['), false},                // outside strings a backslash escapes nothing
+        {nested(1, std::string(200, '[')), false},            // brackets in a string
+        {nested(1, R"(\")" + std::string(200, '{')), false},  // after an escaped quote
+        {nested(1, R"(\\)") + std::string(200, '['), true},   // an escaped backslash ends no string
+        {R"([\")" + std::string(200, '['), false},            // outside strings a backslash escapes nothing
         {R"({"type":"Template","root":x,"deep":)" + std::string(200, '['), true},  // too deep beyond a break
     };
     for (const Case& c : cases) {
@@ -181,7 +182,8 @@ TEST_F(TemplateTest, ATemplateMakingTooManyObjectsIsRefusedBeforeAnythingIsBuilt
     engine::LoadContext ctx{"level.json"};
     EXPECT_EQ(engine::Assets::Load<engine::Template>("level.json", ctx), nullptr);
     ASSERT_EQ(ctx.errors().size(), 1u);
-    EXPECT_EQ(ctx.errors()[0], "level.json: /root: expected at most 200000 scene objects in one template (it makes 200201)");
+    EXPECT_EQ(ctx.errors()[0],
+              "level.json: /root: expected at most 200000 scene objects in one template (it makes 200201)");
     EXPECT_EQ(engine::Assets::Get<engine::Template>("block.json")->objectCount, 1001u);
 }
 
@@ -215,9 +217,11 @@ TEST_F(TemplateTest, AssetPathsStayInsideTheFolder) {
 namespace {
 
 // A whole-tree rule: a root named "Level" needs a child named "Floor".
-[[maybe_unused]] const bool kLevelCheck = (engine::AddTemplateCheck([](engine::SceneObject& root, engine::LoadContext& ctx) {
-    if (root.name() == "Level" && !root.FindChild("Floor")) ctx.Fail("a Level root with a child named Floor");
-}), true);
+[[maybe_unused]] const bool kLevelCheck =
+    (engine::AddTemplateCheck([](engine::SceneObject& root, engine::LoadContext& ctx) {
+         if (root.name() == "Level" && !root.FindChild("Floor")) ctx.Fail("a Level root with a child named Floor");
+     }),
+     true);
 
 TEST_F(TemplateTest, WholeTreeChecksRefuseATemplateAtLoad) {
     Write("good.json", R"({"type":"Template","root":{"name":"Level","children":[{"name":"Floor"}]}})");
@@ -229,9 +233,11 @@ TEST_F(TemplateTest, WholeTreeChecksRefuseATemplateAtLoad) {
     EXPECT_EQ(ctx.errors()[0], "bad.json: /: expected a Level root with a child named Floor");
 }
 
-[[maybe_unused]] const bool kShedCheck = (engine::AddTemplateCheck([](engine::SceneObject& root, engine::LoadContext& ctx) {
-    if (root.name() == "Shed") ctx.Warn("a shed, kept");
-}), true);
+[[maybe_unused]] const bool kShedCheck =
+    (engine::AddTemplateCheck([](engine::SceneObject& root, engine::LoadContext& ctx) {
+         if (root.name() == "Shed") ctx.Warn("a shed, kept");
+     }),
+     true);
 
 TEST_F(TemplateTest, AWarningKeepsTheTemplateAndReachesWhoeverLoadsIt) {
     Write("shed.json", R"({"type":"Template","root":{"name":"Shed"}})");

@@ -25,8 +25,7 @@ TEST(Assert, AFailedAssertionAbortsNamingFileLineAndCondition) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const int two = 2;
     ENGINE_ASSERT(two == 2);
-    EXPECT_DEATH(ENGINE_ASSERT(two == 3),
-                 "tests/engine/core/AssertTest.cpp:[0-9]+: assertion failed: two == 3");
+    EXPECT_DEATH(ENGINE_ASSERT(two == 3), "tests/engine/core/AssertTest.cpp:[0-9]+: assertion failed: two == 3");
 }
 
 TEST(Assert, AFailedCheckLogsFileAndLineAndReturns) {

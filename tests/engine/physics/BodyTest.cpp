@@ -108,8 +108,9 @@ TEST_F(BodyTest, ImpulseAndVelocityChangeScaleWithMass) {
         float mass;
         float expected;
     };
-    for (const Case& c : {Case{engine::ForceMode::Impulse, 2.f, 5.f}, Case{engine::ForceMode::VelocityChange, 2.f, 10.f},
-                          Case{engine::ForceMode::Force, 2.f, 5.f * 0.02f}}) {
+    for (const Case& c :
+         {Case{engine::ForceMode::Impulse, 2.f, 5.f}, Case{engine::ForceMode::VelocityChange, 2.f, 10.f},
+          Case{engine::ForceMode::Force, 2.f, 5.f * 0.02f}}) {
         engine::SceneObject& o = Object("b", {0.f, 0.f, 0.f});
         Box(o, glm::vec3(1.f));
         auto& rb = o.AddComponent<Rigidbody>();

@@ -99,8 +99,8 @@ TEST_F(RagdollTest, LiveRagdollFlies_CollapsesOnTheFloor_AndComesToRestWithJoint
         highest = std::max(highest, bones[0]->object().position().y);
         worstGap = std::max(worstGap, WorstJointGap());
     }
-    EXPECT_GT(highest, 1.05f);     // the push lifted it first
-    EXPECT_LT(worstGap, 0.05f);    // the joints held all the way
+    EXPECT_GT(highest, 1.05f);   // the push lifted it first
+    EXPECT_LT(worstGap, 0.05f);  // the joints held all the way
     for (Rigidbody* rb : bones) {
         EXPECT_TRUE(rb->IsSleeping()) << rb->object().name() << " still moving at " << glm::length(rb->velocity)
                                       << " m/s, " << glm::length(rb->angularVelocity) << " rad/s";

@@ -41,7 +41,8 @@ TEST_F(TriggerContactTest, EnterOnFirstOverlapStayEveryStepExitOnFirstStepApartB
     Steps(1);
     EXPECT_EQ(Take(), (Trace{"ladder.Enter(zombie)", "zombie.Enter(ladder)"}));
     Steps(2);
-    EXPECT_EQ(Take(), (Trace{"ladder.Stay(zombie)", "zombie.Stay(ladder)", "ladder.Stay(zombie)", "zombie.Stay(ladder)"}));
+    EXPECT_EQ(Take(),
+              (Trace{"ladder.Stay(zombie)", "zombie.Stay(ladder)", "ladder.Stay(zombie)", "zombie.Stay(ladder)"}));
     m.SetPosition({5.f, 0.f, 0.f});
     Steps(1);
     EXPECT_EQ(Take(), (Trace{"ladder.Exit(zombie)", "zombie.Exit(ladder)"}));
@@ -60,7 +61,8 @@ TEST_F(TriggerContactTest, EndingAColliderInsideSendsNoExitAndComingBackSendsAFr
         {"collider disabled", [](SceneObject& m) { m.GetComponent<engine::BoxCollider>()->SetEnabled(false); },
          [](SceneObject& m) { m.GetComponent<engine::BoxCollider>()->SetEnabled(true); }},
         {"object deactivated", [](SceneObject& m) { m.SetActive(false); }, [](SceneObject& m) { m.SetActive(true); }},
-        {"collider destroyed", [](SceneObject& m) { engine::Destroy(*m.GetComponent<engine::BoxCollider>()); }, nullptr},
+        {"collider destroyed", [](SceneObject& m) { engine::Destroy(*m.GetComponent<engine::BoxCollider>()); },
+         nullptr},
         {"object destroyed", [](SceneObject& m) { engine::Destroy(m); }, nullptr},
     };
     for (const Case& c : cases) {
@@ -105,8 +107,8 @@ TEST_F(TriggerContactTest, OnlyLayerPairsThatCollideMakeContacts) {
         bool touches;
     };
     const Case cases[] = {
-        {"Trigger", "Character", true},  {"Trigger", "Sensor", true},  {"Trigger", "Ragdoll", false},
-        {"Trigger", "Default", false},   {"Trigger", "Trigger", false}, {"Character", "Bullet", true},
+        {"Trigger", "Character", true},    {"Trigger", "Sensor", true},   {"Trigger", "Ragdoll", false},
+        {"Trigger", "Default", false},     {"Trigger", "Trigger", false}, {"Character", "Bullet", true},
         {"Character", "Character", false},
     };
     for (const Case& c : cases) {

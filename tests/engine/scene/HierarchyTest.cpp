@@ -133,12 +133,36 @@ TEST(Hierarchy, TransformVersionChangesWithEveryPoseChangeHereOrAbove) {
         bool moves;
     };
     const Case cases[] = {
-        {"root position", [](SceneObject& r, SceneObject&, SceneObject&) { r.SetLocalPosition({1, 0, 0}); }, true},
-        {"root rotation", [](SceneObject& r, SceneObject&, SceneObject&) { r.SetLocalEulerAngles({0, 30, 0}); }, true},
-        {"mid scale", [](SceneObject&, SceneObject& m, SceneObject&) { m.SetLocalScale({2, 2, 2}); }, true},
-        {"mid world position", [](SceneObject&, SceneObject& m, SceneObject&) { m.SetPosition({0, 3, 0}); }, true},
-        {"the same value again", [](SceneObject& r, SceneObject&, SceneObject&) { r.SetLocalPosition({1, 0, 0}); }, false},
-        {"another tree", [](SceneObject&, SceneObject&, SceneObject& o) { o.SetLocalPosition({6, 0, 0}); }, false},
+        {"root position",
+         [](SceneObject& r, SceneObject&, SceneObject&) {
+             r.SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"root rotation",
+         [](SceneObject& r, SceneObject&, SceneObject&) {
+             r.SetLocalEulerAngles({0, 30, 0});
+         },
+         true},
+        {"mid scale",
+         [](SceneObject&, SceneObject& m, SceneObject&) {
+             m.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"mid world position",
+         [](SceneObject&, SceneObject& m, SceneObject&) {
+             m.SetPosition({0, 3, 0});
+         },
+         true},
+        {"the same value again",
+         [](SceneObject& r, SceneObject&, SceneObject&) {
+             r.SetLocalPosition({1, 0, 0});
+         },
+         false},
+        {"another tree",
+         [](SceneObject&, SceneObject&, SceneObject& o) {
+             o.SetLocalPosition({6, 0, 0});
+         },
+         false},
         {"a read", [](SceneObject& r, SceneObject&, SceneObject&) { (void)r.position(); }, false},
         // The new parent's own stamps are older than the old chain's: the version still moves.
         {"new parent, pose kept", [](SceneObject&, SceneObject& m, SceneObject& o) { m.SetParent(&o); }, true},
@@ -166,8 +190,8 @@ TEST(Hierarchy, DestroyIsDeferredAndHandlesTurnNoneAtOnce) {
 
     f.trace.clear();
     engine::Destroy(root);
-    EXPECT_EQ(f.trace, (std::vector<std::string>{"root.OnDisable", "root.OnDestroy", "child.OnDisable",
-                                                 "child.OnDestroy"}));
+    EXPECT_EQ(f.trace,
+              (std::vector<std::string>{"root.OnDisable", "root.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(tracerRef);
     EXPECT_EQ(f.scene.FindFirst<Tracer>(), nullptr);

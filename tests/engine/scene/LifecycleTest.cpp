@@ -35,8 +35,8 @@ TEST(Lifecycle, BuildRunsAwakeAndOnEnableInHierarchyOrderBeforeReturning) {
     hidden.AddComponent<Tracer>(f.trace, "hidden");
     EXPECT_TRUE(f.trace.empty()) << "hooks wait until the tree is built";
     f.scene.EndBuild(root);
-    EXPECT_EQ(f.trace, (Trace{"root1.Awake", "root1.OnEnable", "root2.Awake", "root2.OnEnable", "a.Awake",
-                              "a.OnEnable", "a1.Awake", "a1.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(f.trace, (Trace{"root1.Awake", "root1.OnEnable", "root2.Awake", "root2.OnEnable", "a.Awake", "a.OnEnable",
+                              "a1.Awake", "a1.OnEnable", "b.Awake", "b.OnEnable"}));
 
     f.trace.clear();
     f.Frames(1);
@@ -137,7 +137,7 @@ TEST(Lifecycle, UpdatesFollowCreationOrderAcrossEnablingAndActivation) {
     f.Frames(2);  // out of the lists by now
     f.trace.clear();
     switcher.onUpdate = [&] {
-        a.SetEnabled(true);    // before the switch: its turn has passed this frame
+        a.SetEnabled(true);  // before the switch: its turn has passed this frame
         b.SetEnabled(true);
         late.SetActive(true);  // after it: both run in this very pass
         c.SetEnabled(false);   // and one stopped before its turn is skipped
@@ -165,6 +165,7 @@ TEST(SceneTeardown, DroppingASceneRunsTheDestroyPathOfEveryObject) {
         scene.CreateObject("child", &root).AddComponent<Tracer>(trace, "child");
         trace.clear();
     }
-    EXPECT_EQ(trace, (std::vector<std::string>{"root.OnDisable", "root.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"root.OnDisable", "root.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
     EXPECT_FALSE(engine::Runtime::HasCurrent()) << "the runtime that was current before it is again";
 }

@@ -61,10 +61,8 @@ TEST_F(ServicesTest, AnalyticsAppendsEveryCallToItsFileAndTheEventLog) {
     engine::AnalyticsService::LevelCompleted();
     const std::vector<std::string> expected{
         R"({"kind":"analytics","name":"level_started_2_attempt_2","value":0})",
-        R"({"kind":"level_call","call":"started","level":2})",
-        R"({"kind":"analytics","name":"score","value":1.5})",
-        R"({"kind":"level_call","call":"failed","level":2})",
-        R"({"kind":"level_call","call":"completed","level":2})"};
+        R"({"kind":"level_call","call":"started","level":2})", R"({"kind":"analytics","name":"score","value":1.5})",
+        R"({"kind":"level_call","call":"failed","level":2})", R"({"kind":"level_call","call":"completed","level":2})"};
     EXPECT_EQ(Lines(dir / "analytics.jsonl"), expected);
     const auto events = Lines(dir / "events.jsonl");
     ASSERT_EQ(events.size(), expected.size());
@@ -82,8 +80,9 @@ TEST_F(ServicesTest, HapticsAreRecordedWrittenToTheEventLogAndHandedToThePlatfor
     EXPECT_EQ(device, (std::vector<std::string>{"heavy", "success"}));
     EXPECT_EQ(engine::HapticsService::played().size(), 2u);
     // One event per pulse and no log line: a fight asks for a pulse on every hit.
-    EXPECT_EQ(Lines(dir / "events.jsonl"), (std::vector<std::string>{R"({"frame":0,"kind":"haptic","pattern":"heavy"})",
-                                                                      R"({"frame":0,"kind":"haptic","pattern":"success"})"}));
+    EXPECT_EQ(Lines(dir / "events.jsonl"),
+              (std::vector<std::string>{R"({"frame":0,"kind":"haptic","pattern":"heavy"})",
+                                        R"({"frame":0,"kind":"haptic","pattern":"success"})"}));
 }
 
 TEST(HapticPulseMergerTest, PulsesCloserThanTheWindowMergeUnlessStronger) {
@@ -94,17 +93,16 @@ TEST(HapticPulseMergerTest, PulsesCloserThanTheWindowMergeUnlessStronger) {
         bool played;
     };
     const Case cases[] = {
-        {P::LightImpact, 1000, true},   // the first pulse always plays
-        {P::LightImpact, 1050, false},  // 50 ms later: merged
-        {P::LightImpact, 1149, false},  // still inside the window of the pulse at 1000
-        {P::LightImpact, 1150, true},   // 150 ms apart: a pulse of its own
-        {P::MediumImpact, 1200, true},  // stronger: replaces the running one
-        {P::LightImpact, 1340, false},  // the window runs from the medium pulse at 1200
-        {P::MediumImpact, 1345, false}, // as strong: merged
-        {P::Success, 1346, true},       // a win always comes through
-        {P::Failure, 1347, true},       // and a loss after it
-        {P::Success, 1400, false},
-        {P::Selection, 1497, true},     // the window is over: even the lightest plays
+        {P::LightImpact, 1000, true},                                // the first pulse always plays
+        {P::LightImpact, 1050, false},                               // 50 ms later: merged
+        {P::LightImpact, 1149, false},                               // still inside the window of the pulse at 1000
+        {P::LightImpact, 1150, true},                                // 150 ms apart: a pulse of its own
+        {P::MediumImpact, 1200, true},                               // stronger: replaces the running one
+        {P::LightImpact, 1340, false},                               // the window runs from the medium pulse at 1200
+        {P::MediumImpact, 1345, false},                              // as strong: merged
+        {P::Success, 1346, true},                                    // a win always comes through
+        {P::Failure, 1347, true},                                    // and a loss after it
+        {P::Success, 1400, false},      {P::Selection, 1497, true},  // the window is over: even the lightest plays
     };
     engine::HapticPulseMerger merger;
     for (const Case& c : cases)

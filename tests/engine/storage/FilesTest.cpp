@@ -44,7 +44,9 @@ TEST_F(StorageTest, NeitherALinkNorAnOldFileAtATemporaryNameStandsInTheWay) {
     fs::create_symlink(outside, dir / "saves" / "linked.json.tmp");
     for (int n = 0; n < 2; ++n)  // names of this process's temporary files, taken
         for (const char* name : {"linked.json", "folder.json"})
-            fs::create_symlink(outside, dir / "saves" / (std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+            fs::create_symlink(
+                outside,
+                dir / "saves" / (std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
     for (const char* name : {"linked.json", "folder.json"}) {
         ASSERT_TRUE(engine::Files::WriteAllText(dir / "saves" / name, "saved")) << name;
         EXPECT_EQ(engine::Files::ReadAllText(dir / "saves" / name), "saved");

@@ -14,12 +14,12 @@ using engine::Tweens;
 TEST_F(TweenFixture, AppendJoinInsertAndIntervalsPlaceChildren) {
     float a = 0.f, b = 0.f, c = 0.f, d = 0.f;
     Sequence s = Tweens::Sequence();
-    s.Append(Linear(a, 0.f, 1.f, 1.f))      // 0..1
-        .Join(Linear(b, 0.f, 1.f, 2.f))     // 0..2
-        .AppendInterval(0.5f)               // end at 2.5
-        .Append(Linear(c, 0.f, 1.f, 1.f))   // 2.5..3.5
+    s.Append(Linear(a, 0.f, 1.f, 1.f))     // 0..1
+        .Join(Linear(b, 0.f, 1.f, 2.f))    // 0..2
+        .AppendInterval(0.5f)              // end at 2.5
+        .Append(Linear(c, 0.f, 1.f, 1.f))  // 2.5..3.5
         .Insert(0.5f, Linear(d, 0.f, 1.f, 1.f))
-        .PrependInterval(1.f);              // everything one second later
+        .PrependInterval(1.f);  // everything one second later
     EXPECT_FLOAT_EQ(s.Duration(), 4.5f);
     EXPECT_EQ(Tweens::ActiveCount(), 1);  // children run only through their sequence
     Step(1.5f);
@@ -117,7 +117,8 @@ TEST_F(TweenFixture, ASequencePlayedBackwardsAfterCompletingReturnsToItsStart) {
 TEST_F(TweenFixture, NestedSequencesAndZeroLengthStarts) {
     float scale = 5.f, move = 0.f;
     Sequence inner = Tweens::Sequence();
-    inner.Append(Linear(scale, 0.f, 0.f, 0.f))  // shows the start value at once
+    inner
+        .Append(Linear(scale, 0.f, 0.f, 0.f))  // shows the start value at once
         .Append(Linear(scale, 0.f, 1.f, 1.f));
     Sequence outer = Tweens::Sequence();
     outer.AppendInterval(0.5f).Append(inner).Join(Linear(move, 0.f, 4.f, 2.f));

@@ -39,9 +39,9 @@ TEST_F(TransformTweens, RotationsGoTheShortWayOrThroughFullTurns) {
 
     engine::SceneObject* wheel = &scene.CreateObject("Wheel");
     float maxTurn = 0.f;
-    engine::DORotate(*wheel, {0, 0, 720}, 1.f, engine::RotateMode::FastBeyond360)
-        .SetEase(Ease::Linear)
-        .OnUpdate([&] { maxTurn += 1.f; });
+    engine::DORotate(*wheel, {0, 0, 720}, 1.f, engine::RotateMode::FastBeyond360).SetEase(Ease::Linear).OnUpdate([&] {
+        maxTurn += 1.f;
+    });
     Step(0.125f);
     ExpectVec(wheel->eulerAngles(), {0, 0, 90}, 1e-2f);
     Step(0.25f);  // 270 degrees in: past a half turn, which the short way never reaches

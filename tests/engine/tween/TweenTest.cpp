@@ -35,7 +35,8 @@ TEST_F(TweenFixture, DefaultEaseIsOutQuad) {
 TEST_F(TweenFixture, CurveEaseIsReadOverItsOwnTimeRange) {
     float value = 0.f;
     // Keys from 0 to 2 s, used as progress over the tween's 1 s.
-    Tweens::To([&](float v) { value = v; }, 0.f, 10.f, 1.f).SetEase(engine::AnimationCurve::Linear(0.f, 0.f, 2.f, 0.5f));
+    Tweens::To([&](float v) { value = v; }, 0.f, 10.f, 1.f)
+        .SetEase(engine::AnimationCurve::Linear(0.f, 0.f, 2.f, 0.5f));
     Step(0.5f);
     EXPECT_FLOAT_EQ(value, 2.5f);
     Step(0.5f);
@@ -47,7 +48,7 @@ TEST_F(TweenFixture, DelayWaitsAndRelativeEndsAddToTheStart) {
     Tweens::To([&](float v) { value = v; }, 1.f, 2.f, 1.f).SetEase(Ease::Linear).SetDelay(0.5f).SetRelative();
     Step(0.4f);
     EXPECT_EQ(value, 0.f);
-    Step(0.6f);  // 0.1 s past the delay, plus 0.5
+    Step(0.6f);                      // 0.1 s past the delay, plus 0.5
     EXPECT_NEAR(value, 2.f, 1e-5f);  // halfway from 1 to 1 + 2
 }
 
@@ -132,8 +133,8 @@ TEST_F(TweenFixture, KillAndCompleteControls) {
     Tween tb = Linear(b, 0.f, 10.f, 1.f).OnComplete([&] { ++completed; });
     Tween tc = Linear(c, 0.f, 10.f, 1.f);
     Step(0.5f);
-    ta.Kill();        // stays where it is, no completion
-    tb.Kill(true);    // to the end, with completion
+    ta.Kill();      // stays where it is, no completion
+    tb.Kill(true);  // to the end, with completion
     tc.Pause();
     Step(0.5f);
     EXPECT_FLOAT_EQ(a, 5.f);

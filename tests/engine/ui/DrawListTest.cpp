@@ -50,12 +50,29 @@ const FillCase kFillCases[] = {
     {"right quarter", ImageShape::Rect, FillMethod::Horizontal, 1, true, 0.25f, {250, 100, 300, 300}},
     {"bottom third", ImageShape::RoundedRect, FillMethod::Vertical, 0, true, 0.3f, {100, 100, 300, 160}},
     {"top half", ImageShape::Circle, FillMethod::Vertical, 1, true, 0.5f, {100, 200, 300, 300}},
-    {"radial quarter from the top, clockwise", ImageShape::Rect, FillMethod::Radial360, 2, true, 0.25f, {200, 200, 300, 300}},
-    {"radial quarter from the top, counter-clockwise", ImageShape::Rect, FillMethod::Radial360, 2, false, 0.25f,
+    {"radial quarter from the top, clockwise",
+     ImageShape::Rect,
+     FillMethod::Radial360,
+     2,
+     true,
+     0.25f,
+     {200, 200, 300, 300}},
+    {"radial quarter from the top, counter-clockwise",
+     ImageShape::Rect,
+     FillMethod::Radial360,
+     2,
+     false,
+     0.25f,
      {100, 200, 200, 300}},
     {"radial half from the bottom", ImageShape::Circle, FillMethod::Radial360, 0, true, 0.5f, {100, 100, 200, 300}},
     {"icon in its square, emptied", ImageShape::Heart, FillMethod::Horizontal, 0, true, 0.f, {0, 0, 0, 0}},
-    {"a fill that is not a number draws nothing", ImageShape::Circle, FillMethod::Radial360, 0, true, NAN, {0, 0, 0, 0}},
+    {"a fill that is not a number draws nothing",
+     ImageShape::Circle,
+     FillMethod::Radial360,
+     0,
+     true,
+     NAN,
+     {0, 0, 0, 0}},
 };
 
 class FillCases : public ::testing::TestWithParam<FillCase> {};
@@ -138,7 +155,10 @@ TEST(UiDraw, WorldCanvasesUnderScreenCanvasesInSortingOrder) {
     UiFixture ui;
     auto add = [&](const std::string& name, int order, engine::Color color) {
         engine::Canvas& canvas = ui.MakeCanvas(name, order);
-        ui.MakeRect(name + "Image", canvas.object(), {0, 0}, {0, 0}, {0, 0}, {10, 10}).object().AddComponent<Image>().color = color;
+        ui.MakeRect(name + "Image", canvas.object(), {0, 0}, {0, 0}, {0, 0}, {10, 10})
+            .object()
+            .AddComponent<Image>()
+            .color = color;
     };
     add("High", 3, engine::Color{0, 0, 1, 1});
     add("Low", -1, engine::Color{0, 1, 0, 1});

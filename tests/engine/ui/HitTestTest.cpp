@@ -72,7 +72,9 @@ struct ButtonFixture : UiFixture {
     Image& image = rt.object().AddComponent<Image>();
     engine::Button& button = rt.object().AddComponent<engine::Button>();
     int clicks = 0;
-    ButtonFixture() { button.onClick.AddListener([this] { ++clicks; }); }
+    ButtonFixture() {
+        button.onClick.AddListener([this] { ++clicks; });
+    }
 };
 
 TEST(UiButton, ClicksWhenPressedByName) {

@@ -48,12 +48,12 @@ TEST(UiJoystick, AppearsWherePressedAndReadsClampedAxes) {
         glm::vec2 axes;
     };
     const Case cases[] = {
-        {{550, 600}, {0.5f, 0.f}},          // half the radius to the right
-        {{500, 500}, {0.f, -1.f}},          // exactly the radius down
-        {{800, 600}, {1.f, 0.f}},           // beyond the ring: clamped
-        {{600, 700}, {0.7071f, 0.7071f}},   // diagonal, clamped to length 1
-        {{505, 605}, {0.f, 0.f}},           // inside the dead zone
-        {{512, 600}, {0.12f, 0.f}},         // just outside it
+        {{550, 600}, {0.5f, 0.f}},         // half the radius to the right
+        {{500, 500}, {0.f, -1.f}},         // exactly the radius down
+        {{800, 600}, {1.f, 0.f}},          // beyond the ring: clamped
+        {{600, 700}, {0.7071f, 0.7071f}},  // diagonal, clamped to length 1
+        {{505, 605}, {0.f, 0.f}},          // inside the dead zone
+        {{512, 600}, {0.12f, 0.f}},        // just outside it
     };
     for (const Case& c : cases) {
         ui.Pointer(true, c.to);

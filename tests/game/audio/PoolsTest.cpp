@@ -20,7 +20,8 @@ std::unique_ptr<engine::Template> MakeTemplate(const char* rootJson) {
 
 class PoolsTest : public ::testing::Test, public SceneFixture {
 protected:
-    std::unique_ptr<engine::Template> emitter = MakeTemplate(R"({"name":"Emitter","components":[{"type":"AudioObject"}]})");
+    std::unique_ptr<engine::Template> emitter =
+        MakeTemplate(R"({"name":"Emitter","components":[{"type":"AudioObject"}]})");
     std::unique_ptr<engine::Template> effect = MakeTemplate(R"({"name":"Puff"})");
     engine::AudioClip clip;  // one second
     ::SFXData data;
@@ -165,7 +166,8 @@ TEST_F(VfxPoolTest, TheCatalogueNeedsAnEntryForEveryEffectTheGamePlays) {
 
 TEST_F(PoolsTest, ObjectPoolKeepsAtLeastOneItemAndTakesItemsBackOnce) {
     auto& controller = scene.CreateObject("Pools").AddComponent<PoolSystem::PoolController>();
-    std::unique_ptr<engine::Template> itemTemplate = MakeTemplate(R"({"name":"Thing","components":[{"type":"AudioObject"}]})");
+    std::unique_ptr<engine::Template> itemTemplate =
+        MakeTemplate(R"({"name":"Thing","components":[{"type":"AudioObject"}]})");
     PoolSystem::ObjectPool<AudioObject> pool(&controller, itemTemplate.get(), 0);
     ASSERT_EQ(pool.items().size(), 1u);
     AudioObject* first = pool.Get();

@@ -112,11 +112,14 @@ struct CharacterScene : SceneFixture {
         // The shared rig's bone paths; two of them carry ragdoll bones.
         engine::SceneObject& hips = AddBone(body, "Hips", glm::vec3(0.f, 1.f, 0.f), nullptr);
         engine::SceneObject& spine = scene.CreateObject("Spine", &hips);
-        engine::SceneObject& chest = AddBone(spine, "Chest", glm::vec3(0.f, 0.4f, 0.f), hips.GetComponent<engine::Rigidbody>());
+        engine::SceneObject& chest =
+            AddBone(spine, "Chest", glm::vec3(0.f, 0.4f, 0.f), hips.GetComponent<engine::Rigidbody>());
         scene.CreateObject("Head", &chest);
         for (const char* side : {"L", "R"}) {
-            scene.CreateObject(std::string("LowerArm") + side, &scene.CreateObject(std::string("UpperArm") + side, &chest));
-            scene.CreateObject(std::string("LowerLeg") + side, &scene.CreateObject(std::string("UpperLeg") + side, &hips));
+            scene.CreateObject(std::string("LowerArm") + side,
+                               &scene.CreateObject(std::string("UpperArm") + side, &chest));
+            scene.CreateObject(std::string("LowerLeg") + side,
+                               &scene.CreateObject(std::string("UpperLeg") + side, &hips));
         }
         body.SetActive(true);
         return body;

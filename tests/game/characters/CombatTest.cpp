@@ -33,9 +33,7 @@ struct Duel : CharacterScene {
         Start();
         FaceRight(player);
     }
-    static void FaceRight(Character& c) {
-        c.SetRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0.f, 1.f, 0.f)));
-    }
+    static void FaceRight(Character& c) { c.SetRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0.f, 1.f, 0.f))); }
     bool Attacking(Character& c) { return c.AnimationController->animator()->GetBool("Attack"); }
 };
 
@@ -64,8 +62,8 @@ TEST(PlayerAttack, OnlyInFrontAndWithinRange) {
     const struct {
         float distance, degreesFromFacing;
         bool attacks;
-    } cases[] = {{1.5f, 0.f, true}, {1.51f, 0.f, false}, {1.f, 90.f, true},
-                 {1.f, 91.f, false}, {1.f, -90.f, true}, {1.f, 180.f, false}};
+    } cases[] = {{1.5f, 0.f, true},  {1.51f, 0.f, false}, {1.f, 90.f, true},
+                 {1.f, 91.f, false}, {1.f, -90.f, true},  {1.f, 180.f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.distance << " at " << c.degreesFromFacing);
         const float a = glm::radians(c.degreesFromFacing);
@@ -131,9 +129,9 @@ TEST(PlayerAttack, TheClipsHitFrameDealsTheDamage) {
     Duel s({1.f, 0.f, 0.f}, engine::Modules::Animation);
     s.enemy.AddHP(99.f);  // 100
     s.player.Attack(&s.enemy);
-    s.Frames(20);         // about 0.33 s: the blow of the first swing has landed
+    s.Frames(20);  // about 0.33 s: the blow of the first swing has landed
     EXPECT_FLOAT_EQ(s.enemy.HP(), 99.f);
-    s.Frames(36);         // one more swing of 0.6 s
+    s.Frames(36);  // one more swing of 0.6 s
     EXPECT_FLOAT_EQ(s.enemy.HP(), 98.f);
 }
 

@@ -58,11 +58,11 @@ TEST_P(HealthWrites, HitEffectOnlyWhenLowerAndDeathAtZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HealthWrites,
-                         ::testing::Values(HpWrite{10.f, 10.f, 0, 0},  // equal: no hit effect
-                                           HpWrite{12.f, 12.f, 0, 0},  // above: no hit effect
-                                           HpWrite{4.f, 4.f, 1, 0},    // lower, alive
-                                           HpWrite{0.f, 0.f, 1, 1},    // exactly zero kills
-                                           HpWrite{-3.f, 0.f, 1, 1})); // below zero stored as zero
+                         ::testing::Values(HpWrite{10.f, 10.f, 0, 0},   // equal: no hit effect
+                                           HpWrite{12.f, 12.f, 0, 0},   // above: no hit effect
+                                           HpWrite{4.f, 4.f, 1, 0},     // lower, alive
+                                           HpWrite{0.f, 0.f, 1, 1},     // exactly zero kills
+                                           HpWrite{-3.f, 0.f, 1, 1}));  // below zero stored as zero
 
 TEST(HPControllerTest, AddHPRaisesBothAndSetHPClampsAtZero) {
     HPController hp(nullptr, 10.f);

@@ -43,9 +43,7 @@ TEST(CharacterLadder, EnteringSwitchesToTheClimbingBody) {
 }
 
 TEST(CharacterLadder, StepPointsUseTheNearestBordersFractions) {
-    const struct {
-        float startY, enterY, exitY;
-    } cases[] = {{0.f, 0.1001f * 4.f, 0.f}, {4.f, 0.8999f * 4.f, 4.f}};
+    const struct { float startY, enterY, exitY; } cases[] = {{0.f, 0.1001f * 4.f, 0.f}, {4.f, 0.8999f * 4.f, 4.f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.startY);
         LadderScene s(glm::vec3(1.7f, c.startY, 0.f));

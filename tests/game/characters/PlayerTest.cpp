@@ -151,8 +151,11 @@ TEST(UpgradeLook, ANewStageEveryFiveUpgradesAndTheLastKept) {
         int upgrades;
         bool claws, teeth;
         float scale;
-    } cases[] = {{0, false, false, 1.f}, {4, false, false, 1.f}, {5, true, false, 1.1f},
-                 {10, true, true, 1.2f}, {40, true, true, 1.2f}};
+    } cases[] = {{0, false, false, 1.f},
+                 {4, false, false, 1.f},
+                 {5, true, false, 1.1f},
+                 {10, true, true, 1.2f},
+                 {40, true, true, 1.2f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.upgrades);
         UpgradeScene s;

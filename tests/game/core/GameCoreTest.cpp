@@ -72,9 +72,9 @@ TEST_F(GameCoreTest, WinAdvancesTheStoredLevelAndLossRebuildsTheSame) {
     for (const auto& line : lines)
         if (line.find("\"analytics\"") != std::string::npos)
             names.push_back(engine::json::parse(line)["name"].get<std::string>());
-    EXPECT_EQ(names, (std::vector<std::string>{"level_started_4_attempt_3", "level_completed",
-                                               "level_started_5_attempt_4", "level_failed",
-                                               "level_started_5_attempt_5"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"level_started_4_attempt_3", "level_completed", "level_started_5_attempt_4",
+                                        "level_failed", "level_started_5_attempt_5"}));
 }
 
 TEST_F(GameCoreTest, DebugLevelBuildsItsTemplateButEventsCarryTheStoredNumber) {

@@ -73,7 +73,12 @@ TEST_F(GameDataTest, EveryValueThatFitsItsFieldIsReadAsItIsAndOnlyTheOthersFallB
     } cases[] = {
         {R"({"level":"7","money":"300"})", 7, 300, {1, 1, 1}, 1.f, ""},
         {R"({"level":7.0,"money":-0.0})", 7, 0, {1, 1, 1}, 1.f, ""},
-        {R"({"level":2147483647,"money":-2147483648,"gradesLevel":[2147483647,"2",3.0]})", kMax, kMin, {kMax, 2, 3}, 1.f, ""},
+        {R"({"level":2147483647,"money":-2147483648,"gradesLevel":[2147483647,"2",3.0]})",
+         kMax,
+         kMin,
+         {kMax, 2, 3},
+         1.f,
+         ""},
         {R"({"level":7.5,"money":300})", 1, 300, {1, 1, 1}, 1.f, "/level"},
         {R"({"level":"7 ","money":"3e2"})", 1, 0, {1, 1, 1}, 1.f, "/level"},
         {R"({"level":2147483648})", 1, 0, {1, 1, 1}, 1.f, "/level"},
@@ -129,7 +134,8 @@ TEST_F(GameDataTest, ASaveThatCannotBeReadIsLeftAsItIsAndNothingIsSaved) {
     EXPECT_FALSE(engine::Files::Exists(SavePath().string() + ".corrupt-1"));
     int lines = 0;
     for (const std::string& line : log.lines())
-        lines += line.find("progress cannot be read and is left as it is; playing on without saving") != std::string::npos;
+        lines +=
+            line.find("progress cannot be read and is left as it is; playing on without saving") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_FALSE(log.Contains("cannot be saved"));
 }

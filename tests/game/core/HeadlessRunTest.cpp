@@ -23,8 +23,8 @@ TEST(HeadlessRun, FiveFramesOnAnEmptyFolderRecordTheFirstLevelStart) {
     const TempDir dir{"horde-headless"};
     fs::create_directories(dir / "store");
     const std::string command = std::string(HORDE_BINARY) + " --headless --frames 5 --data-dir " +
-                                (dir / "store").string() + " --events " + (dir / "events.jsonl").string() +
-                                " > " + (dir / "out.txt").string() + " 2>&1";
+                                (dir / "store").string() + " --events " + (dir / "events.jsonl").string() + " > " +
+                                (dir / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << Read(dir / "out.txt");
     EXPECT_EQ(Read(dir / "store/data/USER_DATA.json"),
               R"({"dataVersion":0,"level":1,"questionIndex":0,"questionIndexObstacle":0,"zone":1,"bestScore":0,)"

@@ -94,7 +94,7 @@ TEST_F(BulletTest, EndsAfterThreeSecondsAndNothingIsFiredWithoutATarget) {
     EXPECT_EQ(FindBullet(), nullptr);
 
     enemy.SetTarget(&player);
-    enemy.aimTime = Enemy::kAimTime;  // losing its target above ended the earlier aim
+    enemy.aimTime = Enemy::kAimTime;                 // losing its target above ended the earlier aim
     player.object().SetPosition({0.f, 0.f, 400.f});  // far off in depth: nothing in the way
     FireFrame(enemy).Attack();
     engine::Ref<Bullet> bullet(FindBullet());

@@ -107,7 +107,8 @@ TEST(ZombieCrowdSpread, ARisenZombieSlidesIntoItsPlaceAfterItsRelease) {
     }
     EXPECT_EQ(BodyOffset(risen), place);
     // Moved step by step: equal up to rounding.
-    EXPECT_LT(glm::length(risen.GetComponent<engine::BlobShadow>()->offset - glm::vec3(0.f, 0.02f, 0.f) - place), 1e-5f);
+    EXPECT_LT(glm::length(risen.GetComponent<engine::BlobShadow>()->offset - glm::vec3(0.f, 0.02f, 0.f) - place),
+              1e-5f);
     EXPECT_LT(glm::length(risen.uIHpBar->object().localPosition() - glm::vec3(0.f, 2.3f, 0.f) - place), 1e-5f);
 }
 

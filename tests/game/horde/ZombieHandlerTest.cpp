@@ -42,7 +42,8 @@ struct ZombieHandlerTest : ::testing::Test, HordeScene {
     }
     int SpawnObjects() const {
         int n = 0;
-        for (ZombieSpawnAnimation* spawn : root.GetComponentsInChildren<ZombieSpawnAnimation>(true)) n += spawn != nullptr;
+        for (ZombieSpawnAnimation* spawn : root.GetComponentsInChildren<ZombieSpawnAnimation>(true))
+            n += spawn != nullptr;
         return n;
     }
 };

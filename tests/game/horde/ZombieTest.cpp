@@ -109,7 +109,11 @@ TEST_F(ZombieTest, JumpFlagFollowsTheDistanceToTheTarget) {
     struct Case {
         float x;
         bool before, after;
-    } cases[] = {{3.5f, true, false}, {3.6f, false, true}, {6.1f, true, true}, {6.1f, false, false}, {-3.6f, false, true}};
+    } cases[] = {{3.5f, true, false},
+                 {3.6f, false, true},
+                 {6.1f, true, true},
+                 {6.1f, false, false},
+                 {-3.6f, false, true}};
     for (const Case& c : cases) {
         zombie.meshController->Jump(c.before);
         target.SetPosition({c.x, 0.f, 0.f});

@@ -143,8 +143,9 @@ TEST_F(FeedbackTest, AKillLaunchesACoinAndTheWinScreenShowsWhatTheLevelPaid) {
 }
 
 TEST(WinStars, HealthLeftAboveTwoThirdsEarnsThreeAboveOneThirdTwoElseOne) {
-    const std::pair<float, int> cases[] = {{1.f, 3},       {0.67f, 3}, {2.f / 3.f, 2}, {100.f / 150.f, 2}, {0.5f, 2},
-                                           {0.34f, 2},     {1.f / 3.f, 1}, {0.1f, 1},   {0.f, 1}};
+    const std::pair<float, int> cases[] = {{1.f, 3},           {0.67f, 3}, {2.f / 3.f, 2},
+                                           {100.f / 150.f, 2}, {0.5f, 2},  {0.34f, 2},
+                                           {1.f / 3.f, 1},     {0.1f, 1},  {0.f, 1}};
     for (const auto& [health, stars] : cases) EXPECT_EQ(UIWinScreen::StarsForHealth(health), stars) << health;
 }
 

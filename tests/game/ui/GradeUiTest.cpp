@@ -74,8 +74,14 @@ TEST_F(GradeUiTest, APurchaseRingsUpAndAPressOnAnUnaffordableButtonIsRefused) {
 
 TEST_F(GradeUiTest, EveryCardShowsWhatOnePickAddsFromTheUpgradeData) {
     OnLevelGrades& delta = upgrades.GradesValuesDelta;
-    delta = {.PlayerAttack = 7, .ZombieAttack = 2.5f, .PlayerHealth = 40, .ZombieHealth = 12, .PlayerSpeed = 0.5f,
-             .ZombieSpeed = 1.25f, .MaxZombieCount = 3, .BigZombieChanse = 0.15f};
+    delta = {.PlayerAttack = 7,
+             .ZombieAttack = 2.5f,
+             .PlayerHealth = 40,
+             .ZombieHealth = 12,
+             .PlayerSpeed = 0.5f,
+             .ZombieSpeed = 1.25f,
+             .MaxZombieCount = 3,
+             .BigZombieChanse = 0.15f};
     StartGame();
     const std::pair<const char*, const char*> cases[] = {
         {"Card_BigZombieChange", "+15% big zombies"}, {"Card_MaxZombieCount", "+3 horde"},
@@ -90,7 +96,11 @@ TEST_F(GradeUiTest, EveryCardShowsWhatOnePickAddsFromTheUpgradeData) {
 TEST_F(GradeUiTest, CostsAreRoundedHalfToEven) {
     StartGame();
     auto& button = Get<UIGradeButton>("GradeScreen/Grade_InCome");
-    const std::pair<float, const char*> cases[] = {{2.5f, "2"}, {3.5f, "4"}, {80.4f, "80"}, {79.6f, "80"}, {-0.5f, "0"}};
+    const std::pair<float, const char*> cases[] = {{2.5f, "2"},
+                                                   {3.5f, "4"},
+                                                   {80.4f, "80"},
+                                                   {79.6f, "80"},
+                                                   {-0.5f, "0"}};
     for (const auto& [cost, shown] : cases) {
         button.UpdateCost(cost);
         EXPECT_EQ(TextOf("GradeScreen/Grade_InCome/Price/Cost"), shown) << cost;

@@ -28,7 +28,9 @@ struct MotionTest : ::testing::Test, SceneFixture {
 
 TEST_F(MotionTest, ThePositionPartSwingsAroundTheOriginWithPeriodTwoPi) {
     record.PositionComponentEnabled = true;
-    const std::pair<double, float> cases[] = {{0.0, 11.f}, {glm::pi<double>(), 9.f}, {glm::two_pi<double>(), 11.f},
+    const std::pair<double, float> cases[] = {{0.0, 11.f},
+                                              {glm::pi<double>(), 9.f},
+                                              {glm::two_pi<double>(), 11.f},
                                               {glm::half_pi<double>(), 10.f}};
     for (const auto& [time, y] : cases) {
         record.Step(time, 0.f);

@@ -56,7 +56,8 @@ TEST_F(PauseEndToEndTest, TenSecondsOfPauseLandNoHit) {
     };
     std::vector<Snapshot> before;
     for (const auto& c : level->characters)
-        before.push_back({c && c->HPController ? c->HPController->HP : 0.f, c ? c->object().position() : glm::vec3(0.f)});
+        before.push_back(
+            {c && c->HPController ? c->HPController->HP : 0.f, c ? c->object().position() : glm::vec3(0.f)});
     const int hits = Count("haptic");
     Seconds(10.f);
     EXPECT_EQ(Count("haptic"), hits) << "a hit landed during the pause";

@@ -147,10 +147,11 @@ TEST_F(ScreensTest, ScreenActivationsAreWrittenToTheEventLog) {
     std::vector<std::string> screens;
     std::ifstream in(events);
     for (std::string line; std::getline(in, line);)
-        if (line.find(R"("kind":"screen")") != std::string::npos) screens.push_back(line.substr(line.find(R"("name")")));
-    EXPECT_EQ(screens, (std::vector<std::string>{R"("name":"WinScreen","active":true})",
-                                                R"("name":"WinScreen","active":false})",
-                                                R"("name":"GradeScreen","active":true})"}));
+        if (line.find(R"("kind":"screen")") != std::string::npos)
+            screens.push_back(line.substr(line.find(R"("name")")));
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{R"("name":"WinScreen","active":true})", R"("name":"WinScreen","active":false})",
+                                        R"("name":"GradeScreen","active":true})"}));
 }
 
 }  // namespace

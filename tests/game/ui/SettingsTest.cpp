@@ -38,8 +38,9 @@ TEST_F(SettingsTest, OpeningShowsTheStoredStateWithHandlesAlreadyInPlace) {
     EXPECT_TRUE(Switch("Sound").toggle->isOn);
     EXPECT_TRUE(Switch("Vibration").toggle->isOn);
     EXPECT_FALSE(Switch("Music").toggle->isOn);
-    EXPECT_EQ(engine::HapticsService::played(),
-              (std::vector<engine::HapticPattern>{engine::HapticPattern::LightImpact, engine::HapticPattern::LightImpact}));
+    EXPECT_EQ(
+        engine::HapticsService::played(),
+        (std::vector<engine::HapticPattern>{engine::HapticPattern::LightImpact, engine::HapticPattern::LightImpact}));
     auto& handle = *Switch("Sound").uiHandleRectTransform;
     EXPECT_EQ(handle.anchoredPosition, -Switch("Sound").handlePosition);
     EXPECT_EQ(Switch("Music").uiHandleRectTransform->anchoredPosition, Switch("Music").handlePosition);
@@ -98,9 +99,16 @@ protected:
 };
 
 TEST_F(CheatPanelTest, MoneyTextSetsTheMoneyOnlyWhenItIsAnInteger) {
-    const std::pair<const char*, int> cases[] = {
-        {"-5", -5}, {" 42 ", 42}, {"+8", 8}, {"abc", 8}, {"", 8}, {"4 2", 8}, {"2147483648", 8},
-        {"-2147483648", -2147483647 - 1}, {"12x", -2147483647 - 1}, {"--1", -2147483647 - 1}};
+    const std::pair<const char*, int> cases[] = {{"-5", -5},
+                                                 {" 42 ", 42},
+                                                 {"+8", 8},
+                                                 {"abc", 8},
+                                                 {"", 8},
+                                                 {"4 2", 8},
+                                                 {"2147483648", 8},
+                                                 {"-2147483648", -2147483647 - 1},
+                                                 {"12x", -2147483647 - 1},
+                                                 {"--1", -2147483647 - 1}};
     for (const auto& [typed, money] : cases) {
         SCOPED_TRACE(typed);
         Get<UIResourceBar>("GameScreen/TopBar/MoneyBar").UpdateText("stale");
@@ -137,8 +145,9 @@ TEST_F(CheatPanelTest, LevelStepsNeverGoBelowOneAndReloadTheLevel) {
 }
 
 TEST_F(CheatPanelTest, GammaStaysWithinOneToThree) {
-    const std::pair<const char*, const char*> presses[] = {{"Next", "GAMMA 2"}, {"Next", "GAMMA 3"}, {"Next", "GAMMA 3"},
-                                                           {"Prev", "GAMMA 2"}, {"Prev", "GAMMA 1"}, {"Prev", "GAMMA 1"}};
+    const std::pair<const char*, const char*> presses[] = {{"Next", "GAMMA 2"}, {"Next", "GAMMA 3"},
+                                                           {"Next", "GAMMA 3"}, {"Prev", "GAMMA 2"},
+                                                           {"Prev", "GAMMA 1"}, {"Prev", "GAMMA 1"}};
     for (const auto& [button, shown] : presses) {
         Click(panel + "Gamma/" + button);
         EXPECT_EQ(TextOf(panel + "Gamma/Value"), shown);

@@ -109,7 +109,8 @@ TEST_F(TeachingTest, TheLevelMapTicksTheLevelsDoneAndMarksTheCurrentOne) {
             ticked += node.FindChild("Tick")->activeSelf();
             if (node.FindChild("Marker")->activeSelf()) marked = i;
             if (!node.FindChild("Tick")->activeSelf()) {
-                EXPECT_EQ(node.FindChild("Number")->GetComponent<engine::Text>()->text, std::to_string(c.firstNumber + i));
+                EXPECT_EQ(node.FindChild("Number")->GetComponent<engine::Text>()->text,
+                          std::to_string(c.firstNumber + i));
             }
         }
         EXPECT_EQ(ticked, c.done);

@@ -40,7 +40,7 @@ TEST_F(GradeTest, HandlerBuildsTheThreeTracksFromTheRecord) {
     EXPECT_EQ(grades->ZombieCount()->Level(), 3);
     EXPECT_EQ(grades->InCome()->Level(), 2);
     EXPECT_EQ(grades->GetLevel(), 3);
-    EXPECT_FLOAT_EQ(grades->GetMoney(), 2.f + 100.f);        // income value at level 2 + MoneyPerUnit
+    EXPECT_FLOAT_EQ(grades->GetMoney(), 2.f + 100.f);       // income value at level 2 + MoneyPerUnit
     EXPECT_FLOAT_EQ(grades->GetGradedDamage(), 1.f + 1.f);  // health value at level 1 + StartValue
 }
 

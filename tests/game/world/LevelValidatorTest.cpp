@@ -66,7 +66,8 @@ protected:
 };
 
 TEST_F(LevelValidatorTest, AWellFormedLevelLoadsWithoutWarnings) {
-    const std::string level = Floor("Floor1", 0, Ladder("Floor1/Ladder", 4)) + "," + Floor("Floor2", 4) + "," + Pipe(true);
+    const std::string level =
+        Floor("Floor1", 0, Ladder("Floor1/Ladder", 4)) + "," + Floor("Floor2", 4) + "," + Pipe(true);
     EXPECT_TRUE(Load("good.json", level).empty());
     EXPECT_TRUE(Load("good.json", level, true).empty());
 }
@@ -75,12 +76,14 @@ TEST_F(LevelValidatorTest, WhatALevelSurvivesIsAWarningNamingTheObject) {
     const LevelCase cases[] = {
         {"ladder_no_floor.json", Floor("Floor1", 0) + "," + Ladder("Ladder", 4),
          "\"Level/Ladder\": a Ladder outside every Floor"},
-        {"floors_top_down.json", Floor("Upper", 4) + "," + Floor("Lower", 0), "\"Level/Lower\": a Floor listed after a higher one"},
+        {"floors_top_down.json", Floor("Upper", 4) + "," + Floor("Lower", 0),
+         "\"Level/Lower\": a Floor listed after a higher one"},
         {"floors_middle_low.json", Floor("A", 0) + "," + Floor("B", 8) + "," + Floor("C", 4), "\"Level/C\""},
     };
     for (const LevelCase& c : cases) {
         const auto warnings = Load(c.file, c.children, true);
-        EXPECT_TRUE(Mentions(warnings, c.file, c.mentions)) << c.file << ": " << (warnings.empty() ? "no warning" : warnings[0]);
+        EXPECT_TRUE(Mentions(warnings, c.file, c.mentions))
+            << c.file << ": " << (warnings.empty() ? "no warning" : warnings[0]);
         EXPECT_EQ(warnings.size(), 1u) << c.file;
         EXPECT_NE(engine::Assets::Get<engine::Template>(c.file), nullptr) << c.file;
     }
@@ -96,13 +99,15 @@ TEST_F(LevelValidatorTest, BrokenLevelsAreRejectedNamingFileAndObject) {
     };
     for (const LevelCase& c : cases) {
         const auto errors = Load(c.file, c.children);
-        EXPECT_TRUE(Mentions(errors, c.file, c.mentions)) << c.file << ": " << (errors.empty() ? "no error" : errors[0]);
+        EXPECT_TRUE(Mentions(errors, c.file, c.mentions))
+            << c.file << ": " << (errors.empty() ? "no error" : errors[0]);
         EXPECT_EQ(engine::Assets::Get<engine::Template>(c.file), nullptr) << c.file;
     }
 }
 
 TEST_F(LevelValidatorTest, TemplatesWithoutALevelAreNotLevels) {
-    std::ofstream(dir / "piece.json") << R"({"type":"Template","root":{"name":"Ladder","components":[{"type":"Ladder"}]}})";
+    std::ofstream(dir / "piece.json")
+        << R"({"type":"Template","root":{"name":"Ladder","components":[{"type":"Ladder"}]}})";
     engine::LoadContext ctx{"piece.json"};
     EXPECT_NE(engine::Assets::Load("piece.json", ctx), nullptr);
     EXPECT_TRUE(ctx.ok());

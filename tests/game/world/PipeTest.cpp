@@ -118,7 +118,7 @@ TEST_F(PipeTest, APlayerRideIsSlowerAndLeadsTheHordeThroughTheEntry) {
     EXPECT_EQ(horde->PlayerPipeList->pipes[0].get(), pipe->upTrigger.get());
     Run(0.4f);
     EXPECT_GT(o.localScale().x, 0.1f);  // 0.5 s to shrink
-    Run(0.1f + kFlow + 0.3f);  // into the exit phase
+    Run(0.1f + kFlow + 0.3f);           // into the exit phase
     EXPECT_TRUE(player.IsOnPipe());
     EXPECT_TRUE(player.IsOnAnim());
     Run(0.3f);
