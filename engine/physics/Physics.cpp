@@ -16,7 +16,8 @@
 
 namespace engine {
 
-glm::vec3 Physics::gravity{0.f, -9.81f, 0.f};
+const glm::vec3& Physics::gravity() { return WorldState::Get().gravity; }
+void Physics::SetGravity(const glm::vec3& gravity) { WorldState::Get().gravity = gravity; }
 
 namespace {
 

@@ -23,7 +23,9 @@ enum class QueryTriggers { Collide, Ignore };
 // Queries against the colliders' current poses, and the world-wide settings.
 class Physics {
 public:
-    static glm::vec3 gravity;  // -9.81 on y unless the settings say otherwise
+    // The current runtime's gravity: -9.81 on y unless the settings say otherwise.
+    static const glm::vec3& gravity();
+    static void SetGravity(const glm::vec3& gravity);
 
     // The nearest hit along the ray within maxDistance.
     static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,

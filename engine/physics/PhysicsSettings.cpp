@@ -51,7 +51,7 @@ void PhysicsSettings::Apply() const {
         for (int b = a; b < Layers::kCount; ++b) Physics::IgnoreLayerCollision(a, b, true);
     for (const auto& pair : collide)
         Physics::IgnoreLayerCollision(Layers::NameToLayer(pair[0]), Layers::NameToLayer(pair[1]), false);
-    Physics::gravity = gravity;
+    Physics::SetGravity(gravity);
 }
 
 const PhysicsSettings* PhysicsSettings::Default() { return Assets::Get<PhysicsSettings>(kDefaultPath); }

@@ -68,7 +68,7 @@ void PhysicsStep::LoadSolverBodies(float dt) {
         b.startCom = sb.x;
 
         glm::vec3 v = rb.velocity;
-        if (rb.useGravity) v += Physics::gravity * dt;
+        if (rb.useGravity) v += w.gravity * dt;
         v += rb.force_ * (sb.invMass * dt);
         if (rb.drag > 0.f) v *= 1.f / (1.f + rb.drag * dt);
         if (glm::dot(v, v) > kMaxSpeed * kMaxSpeed) v = glm::normalize(v) * kMaxSpeed;

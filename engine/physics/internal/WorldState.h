@@ -102,6 +102,7 @@ struct WorldState {
     std::array<bool, 32> stale{};  // a list holds entries of colliders that left
 
     std::array<uint32_t, 32> layerMatrix;  // bit b of row a: layers a and b collide
+    glm::vec3 gravity{0.f, -9.81f, 0.f};
     PairTracker triggerPairs;
     bool delivering = false;
 

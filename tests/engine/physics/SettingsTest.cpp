@@ -26,7 +26,7 @@ TEST(PhysicsSettingsTest, ShippedSettingsDefineTheLayersAndOnlyTheListedPairsCol
     EXPECT_FALSE(collide("Trigger", "Trigger"));
     EXPECT_FALSE(collide("Ragdoll", "Ragdoll"));
     EXPECT_FALSE(collide("Default", "Default"));
-    EXPECT_EQ(Physics::gravity, glm::vec3(0.f, -9.81f, 0.f));
+    EXPECT_EQ(Physics::gravity(), glm::vec3(0.f, -9.81f, 0.f));
 }
 
 TEST(PhysicsSettingsTest, BadSettingsAreRefusedWithTheFieldNamed) {
