@@ -59,7 +59,7 @@ void PhysicsWorld::Add(Collider& c) {
 void PhysicsWorld::Unpark(Rigidbody& b) { PhysicsStep::Unpark(b.slot_); }
 
 void PhysicsWorld::Remove(Collider& c) {
-    if (c.slot_ < 0) return;  // let go of already by Clear
+    if (c.slot_ < 0) return;  // its join was refused
     WorldState& w = PhysicsStep::W();
     const int slot = c.slot_;
     ColliderProxy& p = w.colliders[slot];

@@ -12,50 +12,19 @@ SceneSingleton<GameData> instance;
 
 GameData* GameData::Instance() { return instance.Get(); }
 
-void GameData::SetLevel(int value) {
-    userData.level = value;
-    SaveUserData();
-}
-void GameData::SetZone(int value) {
-    userData.zone = value;
-    SaveUserData();
-}
-void GameData::SetBestScore(int value) {
-    userData.bestScore = value;
-    SaveUserData();
-}
-void GameData::SetAttempt(int value) {
-    userData.attempt = value;
-    SaveUserData();
-}
-void GameData::SetSound(bool value) {
-    userData.sound = value;
-    SaveUserData();
-}
-void GameData::SetMusic(bool value) {
-    userData.music = value;
-    SaveUserData();
-}
-void GameData::SetSoundVolume(float value) {
-    userData.soundVolume = value;
-    SaveUserData();
-}
-void GameData::SetMusicVolume(float value) {
-    userData.musicVolume = value;
-    SaveUserData();
-}
-void GameData::SetVibration(bool value) {
-    userData.vibration = value;
-    SaveUserData();
-}
-void GameData::SetMoney(int value) {
-    userData.money = value;
-    SaveUserData();
-}
-void GameData::SetGradesLevel(const std::array<int, 3>& value) {
-    userData.gradesLevel = value;
-    SaveUserData();
-}
+// clang-format off
+void GameData::SetLevel(int value) { userData.level = value; SaveUserData(); }
+void GameData::SetZone(int value) { userData.zone = value; SaveUserData(); }
+void GameData::SetBestScore(int value) { userData.bestScore = value; SaveUserData(); }
+void GameData::SetAttempt(int value) { userData.attempt = value; SaveUserData(); }
+void GameData::SetSound(bool value) { userData.sound = value; SaveUserData(); }
+void GameData::SetMusic(bool value) { userData.music = value; SaveUserData(); }
+void GameData::SetSoundVolume(float value) { userData.soundVolume = value; SaveUserData(); }
+void GameData::SetMusicVolume(float value) { userData.musicVolume = value; SaveUserData(); }
+void GameData::SetVibration(bool value) { userData.vibration = value; SaveUserData(); }
+void GameData::SetMoney(int value) { userData.money = value; SaveUserData(); }
+void GameData::SetGradesLevel(const std::array<int, 3>& value) { userData.gradesLevel = value; SaveUserData(); }
+// clang-format on
 
 bool GameData::SaveUserData() {
     userData.dataVersion = USER_DATA_VERSION;

@@ -4,40 +4,21 @@
 // with a companion giving its rate of change, and a lookup from Ease to either.
 class EasingEffects {
 public:
+    // clang-format off
     enum class Ease {
-        EaseInQuad = 0,
-        EaseOutQuad,
-        EaseInOutQuad,
-        EaseInCubic,
-        EaseOutCubic,
-        EaseInOutCubic,
-        EaseInQuart,
-        EaseOutQuart,
-        EaseInOutQuart,
-        EaseInQuint,
-        EaseOutQuint,
-        EaseInOutQuint,
-        EaseInSine,
-        EaseOutSine,
-        EaseInOutSine,
-        EaseInExpo,
-        EaseOutExpo,
-        EaseInOutExpo,
-        EaseInCirc,
-        EaseOutCirc,
-        EaseInOutCirc,
-        Linear,
-        Spring,
-        EaseInBounce,
-        EaseOutBounce,
-        EaseInOutBounce,
-        EaseInBack,
-        EaseOutBack,
-        EaseInOutBack,
-        EaseInElastic,
-        EaseOutElastic,
-        EaseInOutElastic,
+        EaseInQuad = 0, EaseOutQuad, EaseInOutQuad,
+        EaseInCubic, EaseOutCubic, EaseInOutCubic,
+        EaseInQuart, EaseOutQuart, EaseInOutQuart,
+        EaseInQuint, EaseOutQuint, EaseInOutQuint,
+        EaseInSine, EaseOutSine, EaseInOutSine,
+        EaseInExpo, EaseOutExpo, EaseInOutExpo,
+        EaseInCirc, EaseOutCirc, EaseInOutCirc,
+        Linear, Spring,
+        EaseInBounce, EaseOutBounce, EaseInOutBounce,
+        EaseInBack, EaseOutBack, EaseInOutBack,
+        EaseInElastic, EaseOutElastic, EaseInOutElastic,
     };
+    // clang-format on
 
     using Function = float (*)(float s, float e, float v);
 

@@ -25,32 +25,18 @@ std::string Printf(T value, Format... format) {
     return std::string(buf, r.ptr);
 }
 
+// clang-format off
 std::vector<double> Doubles() {
-    std::vector<double> v{0.0,
-                          -0.0,
-                          1.0,
-                          0.1,
-                          0.3,
-                          1e-5,
-                          1e-4,
-                          123456.789,
-                          1e15,
-                          1e16,
-                          1e17,
-                          1e20,
-                          5e-324,
-                          std::numeric_limits<double>::max(),
-                          std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity(),
-                          2.5,
-                          1e22,
-                          9007199254740993.0};
+    std::vector<double> v{0.0, -0.0, 1.0, 0.1, 0.3, 1e-5, 1e-4, 123456.789, 1e15, 1e16, 1e17, 1e20, 5e-324,
+                          std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(), 2.5, 1e22, 9007199254740993.0};
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-30, 30);
     for (int i = 0; i < 3000; ++i) v.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
     return v;
 }
+// clang-format on
 
 }  // namespace
 

@@ -92,30 +92,15 @@ TEST_F(QueryTest, ShapesFollowEveryChangeOfPoseParentOrSize) {
         bool leavesOldPlace;
     };
     using engine::BoxCollider;
+    // clang-format off
     const Case cases[] = {
-        {"parent moved",
-         [](SceneObject& h, SceneObject&, SceneObject&, BoxCollider&) {
-             h.SetPosition({10.f, 0.f, 0.f});
-         },
-         true},
-        {"parent turned",
-         [](SceneObject& h, SceneObject&, SceneObject&, BoxCollider&) {
-             h.SetEulerAngles({0.f, 180.f, 0.f});
-         },
-         true},
-        {"reparented", [](SceneObject&, SceneObject& e, SceneObject& m, BoxCollider&) { m.SetParent(&e, false); },
-         true},
-        {"centre moved",
-         [](SceneObject&, SceneObject&, SceneObject&, BoxCollider& b) {
-             b.center = {10.f, 0.f, 0.f};
-         },
-         true},
-        {"grown",
-         [](SceneObject&, SceneObject&, SceneObject&, BoxCollider& b) {
-             b.size = {21.f, 1.f, 1.f};
-         },
-         false},
+        {"parent moved", [](SceneObject& h, SceneObject&, SceneObject&, BoxCollider&) { h.SetPosition({10.f, 0.f, 0.f}); }, true},
+        {"parent turned", [](SceneObject& h, SceneObject&, SceneObject&, BoxCollider&) { h.SetEulerAngles({0.f, 180.f, 0.f}); }, true},
+        {"reparented", [](SceneObject&, SceneObject& e, SceneObject& m, BoxCollider&) { m.SetParent(&e, false); }, true},
+        {"centre moved", [](SceneObject&, SceneObject&, SceneObject&, BoxCollider& b) { b.center = {10.f, 0.f, 0.f}; }, true},
+        {"grown", [](SceneObject&, SceneObject&, SceneObject&, BoxCollider& b) { b.size = {21.f, 1.f, 1.f}; }, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         SceneObject& holder = Object("holder", {0.f, 0.f, 0.f});

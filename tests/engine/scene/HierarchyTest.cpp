@@ -132,42 +132,20 @@ TEST(Hierarchy, TransformVersionChangesWithEveryPoseChangeHereOrAbove) {
         void (*apply)(SceneObject& root, SceneObject& mid, SceneObject& other);
         bool moves;
     };
+    // clang-format off
     const Case cases[] = {
-        {"root position",
-         [](SceneObject& r, SceneObject&, SceneObject&) {
-             r.SetLocalPosition({1, 0, 0});
-         },
-         true},
-        {"root rotation",
-         [](SceneObject& r, SceneObject&, SceneObject&) {
-             r.SetLocalEulerAngles({0, 30, 0});
-         },
-         true},
-        {"mid scale",
-         [](SceneObject&, SceneObject& m, SceneObject&) {
-             m.SetLocalScale({2, 2, 2});
-         },
-         true},
-        {"mid world position",
-         [](SceneObject&, SceneObject& m, SceneObject&) {
-             m.SetPosition({0, 3, 0});
-         },
-         true},
-        {"the same value again",
-         [](SceneObject& r, SceneObject&, SceneObject&) {
-             r.SetLocalPosition({1, 0, 0});
-         },
-         false},
-        {"another tree",
-         [](SceneObject&, SceneObject&, SceneObject& o) {
-             o.SetLocalPosition({6, 0, 0});
-         },
-         false},
+        {"root position", [](SceneObject& r, SceneObject&, SceneObject&) { r.SetLocalPosition({1, 0, 0}); }, true},
+        {"root rotation", [](SceneObject& r, SceneObject&, SceneObject&) { r.SetLocalEulerAngles({0, 30, 0}); }, true},
+        {"mid scale", [](SceneObject&, SceneObject& m, SceneObject&) { m.SetLocalScale({2, 2, 2}); }, true},
+        {"mid world position", [](SceneObject&, SceneObject& m, SceneObject&) { m.SetPosition({0, 3, 0}); }, true},
+        {"the same value again", [](SceneObject& r, SceneObject&, SceneObject&) { r.SetLocalPosition({1, 0, 0}); }, false},
+        {"another tree", [](SceneObject&, SceneObject&, SceneObject& o) { o.SetLocalPosition({6, 0, 0}); }, false},
         {"a read", [](SceneObject& r, SceneObject&, SceneObject&) { (void)r.position(); }, false},
         // The new parent's own stamps are older than the old chain's: the version still moves.
         {"new parent, pose kept", [](SceneObject&, SceneObject& m, SceneObject& o) { m.SetParent(&o); }, true},
         {"new parent, local kept", [](SceneObject& r, SceneObject& m, SceneObject&) { m.SetParent(&r, false); }, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         const uint64_t before = leaf.transformVersion();

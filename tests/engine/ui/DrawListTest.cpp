@@ -44,36 +44,21 @@ struct FillCase {
     UiRect bounds;  // of everything drawn; all zero when nothing is
 };
 
+// clang-format off
 const FillCase kFillCases[] = {
     {"full rect", ImageShape::Rect, FillMethod::Horizontal, 0, true, 1.f, {100, 100, 300, 300}},
     {"left half", ImageShape::Rect, FillMethod::Horizontal, 0, true, 0.5f, {100, 100, 200, 300}},
     {"right quarter", ImageShape::Rect, FillMethod::Horizontal, 1, true, 0.25f, {250, 100, 300, 300}},
     {"bottom third", ImageShape::RoundedRect, FillMethod::Vertical, 0, true, 0.3f, {100, 100, 300, 160}},
     {"top half", ImageShape::Circle, FillMethod::Vertical, 1, true, 0.5f, {100, 200, 300, 300}},
-    {"radial quarter from the top, clockwise",
-     ImageShape::Rect,
-     FillMethod::Radial360,
-     2,
-     true,
-     0.25f,
-     {200, 200, 300, 300}},
-    {"radial quarter from the top, counter-clockwise",
-     ImageShape::Rect,
-     FillMethod::Radial360,
-     2,
-     false,
-     0.25f,
+    {"radial quarter from the top, clockwise", ImageShape::Rect, FillMethod::Radial360, 2, true, 0.25f, {200, 200, 300, 300}},
+    {"radial quarter from the top, counter-clockwise", ImageShape::Rect, FillMethod::Radial360, 2, false, 0.25f,
      {100, 200, 200, 300}},
     {"radial half from the bottom", ImageShape::Circle, FillMethod::Radial360, 0, true, 0.5f, {100, 100, 200, 300}},
     {"icon in its square, emptied", ImageShape::Heart, FillMethod::Horizontal, 0, true, 0.f, {0, 0, 0, 0}},
-    {"a fill that is not a number draws nothing",
-     ImageShape::Circle,
-     FillMethod::Radial360,
-     0,
-     true,
-     NAN,
-     {0, 0, 0, 0}},
+    {"a fill that is not a number draws nothing", ImageShape::Circle, FillMethod::Radial360, 0, true, NAN, {0, 0, 0, 0}},
 };
+// clang-format on
 
 class FillCases : public ::testing::TestWithParam<FillCase> {};
 

@@ -64,6 +64,7 @@ TEST_F(GameDataTest, MissingExtraReorderedAndMistypedKeysReadIntoADefaultRecord)
 
 TEST_F(GameDataTest, EveryValueThatFitsItsFieldIsReadAsItIsAndOnlyTheOthersFallBack) {
     constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    // clang-format off
     struct Case {
         const char* json;
         int level, money;
@@ -73,12 +74,7 @@ TEST_F(GameDataTest, EveryValueThatFitsItsFieldIsReadAsItIsAndOnlyTheOthersFallB
     } cases[] = {
         {R"({"level":"7","money":"300"})", 7, 300, {1, 1, 1}, 1.f, ""},
         {R"({"level":7.0,"money":-0.0})", 7, 0, {1, 1, 1}, 1.f, ""},
-        {R"({"level":2147483647,"money":-2147483648,"gradesLevel":[2147483647,"2",3.0]})",
-         kMax,
-         kMin,
-         {kMax, 2, 3},
-         1.f,
-         ""},
+        {R"({"level":2147483647,"money":-2147483648,"gradesLevel":[2147483647,"2",3.0]})", kMax, kMin, {kMax, 2, 3}, 1.f, ""},
         {R"({"level":7.5,"money":300})", 1, 300, {1, 1, 1}, 1.f, "/level"},
         {R"({"level":"7 ","money":"3e2"})", 1, 0, {1, 1, 1}, 1.f, "/level"},
         {R"({"level":2147483648})", 1, 0, {1, 1, 1}, 1.f, "/level"},
@@ -87,6 +83,7 @@ TEST_F(GameDataTest, EveryValueThatFitsItsFieldIsReadAsItIsAndOnlyTheOthersFallB
         {R"({"soundVolume":1e300,"gradesLevel":[2,1e999,4]})", 1, 0, {2, 1, 4}, 1.f, "/soundVolume"},
         {R"({"soundVolume":0.5,"gradesLevel":[2,"x",4]})", 1, 0, {2, 1, 4}, 0.5f, "/gradesLevel/1"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<std::string> warnings;
         const auto read = UserData::FromJson(c.json, warnings);
