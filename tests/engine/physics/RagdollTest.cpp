@@ -74,6 +74,16 @@ protected:
         }
         return worst;
     }
+
+    // The widest joint gap over the next n steps.
+    float WorstJointGapOver(int n) {
+        float worst = 0.f;
+        for (int i = 0; i < n; ++i) {
+            Steps(1);
+            worst = std::max(worst, WorstJointGap());
+        }
+        return worst;
+    }
 };
 
 TEST_F(RagdollTest, KinematicBonesFollowTheirAnimationAndKeepTheirPose) {
@@ -124,12 +134,7 @@ TEST_F(RagdollTest, JointsFollowABodyRegisteredAgainAndANewConnectedBody) {
     joints[1]->connectedBody = bones[4];  // the head now hangs from a lower leg
     Steps(1);
     GoLive(glm::vec3(0.f, 6.f, -6.f) * 0.1f);
-    float worstGap = 0.f;
-    for (int i = 0; i < 100; ++i) {
-        Steps(1);
-        worstGap = std::max(worstGap, WorstJointGap());
-    }
-    EXPECT_LT(worstGap, 0.05f);
+    EXPECT_LT(WorstJointGapOver(100), 0.05f);
 }
 
 // An animated ragdoll whose colliders are off (as a character's, until it dies) is parked out of
@@ -159,12 +164,7 @@ TEST_F(RagdollTest, BonesWithoutCollidersWaitOutOfTheStepAndComeBackAsTheyWere) 
     setColliders(true);
     GoLive(glm::vec3(0.f, 6.f, -6.f) * 0.1f);
     EXPECT_EQ(engine::PhysicsWorld::ParkedBodyCount(), 0u);
-    float worstGap = 0.f;
-    for (int i = 0; i < 150; ++i) {
-        Steps(1);
-        worstGap = std::max(worstGap, WorstJointGap());
-    }
-    EXPECT_LT(worstGap, 0.05f);
+    EXPECT_LT(WorstJointGapOver(150), 0.05f);
     EXPECT_LT(bones[0]->object().position().y, 0.6f);  // fell to the floor
 }
 
@@ -189,12 +189,7 @@ TEST_F(RagdollTest, ParkedBodiesTurnedDynamicOrRegisteredAgainTakeTheirJointsAlo
     Steps(1);
     for (Rigidbody* rb : bones) rb->GetComponent<engine::Collider>()->SetEnabled(true);
     GoLive(glm::vec3(0.f, 6.f, -6.f) * 0.1f);
-    float worstGap = 0.f;
-    for (int i = 0; i < 100; ++i) {
-        Steps(1);
-        worstGap = std::max(worstGap, WorstJointGap());
-    }
-    EXPECT_LT(worstGap, 0.05f);
+    EXPECT_LT(WorstJointGapOver(100), 0.05f);
 }
 
 TEST_F(RagdollTest, LooseBricksFlySpinFallAndSettleOnAFace) {
