@@ -21,9 +21,11 @@
 #include "game/ui/UIStartScreen.h"
 
 // The page offers its own buttons (adding the game to the home screen) only over the start screen.
+// clang-format off
 EM_JS(void, horde_page_start_screen, (bool shown), {
     if (Module.onStartScreen) Module.onStartScreen(shown);
 });
+// clang-format on
 
 namespace {
 

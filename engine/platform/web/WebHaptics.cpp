@@ -7,10 +7,12 @@
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/services/internal/HapticPulseMerger.h"
 
+// clang-format off
 EM_JS(void, horde_vibrate, (const int* pattern, int count), {
-    if (typeof navigator == = 'undefined' || !navigator.vibrate) return;
+    if (typeof navigator === 'undefined' || !navigator.vibrate) return;
     navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count)));
 });
+// clang-format on
 
 namespace engine {
 namespace {

@@ -20,13 +20,15 @@
 #include "engine/scene/Time.h"
 
 // Audio contexts start suspended until a user gesture; OpenAL's contexts each hold one.
+// clang-format off
 EM_JS(void, horde_resume_audio, (), {
-    if (typeof AL == = 'undefined' || !AL.contexts) return;
+    if (typeof AL === 'undefined' || !AL.contexts) return;
     for (var id in AL.contexts) {
         var context = AL.contexts[id];
-        if (context&& context.audioCtx&& context.audioCtx.state != = 'running') context.audioCtx.resume();
+        if (context && context.audioCtx && context.audioCtx.state !== 'running') context.audioCtx.resume();
     }
 });
+// clang-format on
 
 namespace engine {
 namespace {

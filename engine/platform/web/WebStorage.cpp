@@ -27,9 +27,11 @@ void WebStorage::Attach() {
 void WebStorage::Detach() { Storage::onWritten = nullptr; }
 
 void WebStorage::Flush() {
+    // clang-format off
     EM_ASM({
         if (Module.hordeFlushStorage) Module.hordeFlushStorage();
     });
+    // clang-format on
 }
 
 }  // namespace engine
