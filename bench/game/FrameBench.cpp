@@ -49,7 +49,7 @@ class FrameScene {
 public:
     explicit FrameScene(int characters) {
         engine::Assets::SetRoot(HORDE_ASSETS_DIR);
-        if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::LoadDefault()) settings->Apply();
+        engine::PhysicsSettings::LoadDefault();
         engine::Template* zombie = Template("templates/characters/zombie.json");
         engine::Template* enemy = Template("templates/characters/enemy.json");
 

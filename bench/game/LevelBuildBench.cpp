@@ -4,6 +4,7 @@
 
 #include "bench/game/ShippedLevel.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
@@ -23,6 +24,7 @@ void BM_LevelBuildLargest(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto runtime = std::make_unique<engine::Runtime>(engine::RuntimeDef{.modules = engine::Modules::None});
+        engine::PhysicsSettings::LoadDefault();
         state.ResumeTiming();
         benchmark::DoNotOptimize(bench::BuildLevel(*level));
         state.PauseTiming();

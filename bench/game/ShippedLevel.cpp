@@ -18,7 +18,8 @@ namespace bench {
 
 void UseShippedAssets() {
     engine::Assets::SetRoot(HORDE_ASSETS_DIR);
-    if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::LoadDefault()) settings->Apply();
+    // The templates name layers; each benchmark's runtime applies the matrix itself.
+    if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::Default()) settings->DefineLayers();
 }
 
 GradeHandler& AddGameCore(engine::Scene& scene) {

@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/internal/GlApi.h"
 #include "engine/render/internal/RenderQueue.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +36,7 @@ constexpr const char* kStressLevel = "levels/stress.json";
 class RunningLevel {
 public:
     RunningLevel(const engine::Template* level, int characters) {
+        engine::PhysicsSettings::LoadDefault();
         engine::Screen::Set(540, 960);
         bench::AddGameCore(scene_);
         if (level) bench::BuildLevel(*level, characters);

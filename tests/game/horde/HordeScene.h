@@ -52,7 +52,7 @@ struct HordeScene : SceneFixture {
           root(scene.CreateObject("Level")), level(root.AddComponent<Level>()),
           horde(root.AddComponent<ZombieHandler>()) {
         engine::Assets::SetRoot(HORDE_ASSETS_DIR);
-        if (const engine::PhysicsSettings* settings = engine::PhysicsSettings::LoadDefault()) settings->Apply();
+        engine::PhysicsSettings::LoadDefault();
         engine::Random::Global().Seed(7);
         root.AddComponent<XPHandler>();
         engine::SceneObject& core = scene.CreateObject("Core");
