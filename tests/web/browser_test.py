@@ -348,10 +348,14 @@ def vibrations_merged(driver):
     asked = query(driver, "game")["haptics"]
     patterns = [v["pattern"] for v in vibrations]
     check(SUCCESS_VIBRATION in patterns, "the win vibrated the success pattern")
+    # The page's clock is coarsened (Chromium rounds and jitters performance.now), so a gap the
+    # game measured at just over the window can read a fraction of a millisecond short here.
     close = [(a, b) for a, b in zip(vibrations, vibrations[1:])
-             if b["at"] - a["at"] < MERGE_MS and sum(b["pattern"]) <= sum(a["pattern"])]
+             if b["at"] - a["at"] < MERGE_MS - 1 and sum(b["pattern"]) <= sum(a["pattern"])]
     check(not close and len(vibrations) <= asked,
-          "pulses closer than %d ms merged: %d of %d pulses vibrated" % (MERGE_MS, len(vibrations), asked))
+          "pulses closer than %d ms merged: %d of %d pulses vibrated%s" % (
+              MERGE_MS, len(vibrations), asked,
+              "".join("; %.1f ms apart: %s, %s" % (b["at"] - a["at"], a["pattern"], b["pattern"]) for a, b in close[:3])))
 
 
 def console_quiet(entries):
