@@ -30,7 +30,8 @@ inline Floor& AddFloor(engine::Scene& scene, engine::SceneObject& root, float y,
     return floor;
 }
 
-// The player: a kinematic box with a body and an eye, and a sensing sphere over the floor.
+// The player: a kinematic box with a body and an eye, and a sensing sphere over the floor that
+// finds the enemies.
 inline Player& AddPlayer(engine::Scene& scene, engine::SceneObject& root, const glm::vec3& position) {
     engine::SceneObject& p = scene.CreateObject("Player", &root);
     p.SetLayer(engine::Layers::NameToLayer("Character"));
@@ -52,7 +53,7 @@ inline Player& AddPlayer(engine::Scene& scene, engine::SceneObject& root, const 
     auto& sphere = sensing.AddComponent<PlayerSphere>();
     sphere.radius = 2.5f;
     sphere.maxDistance = 2.f;
-    sphere.layerMask = engine::Layers::Mask("Character");
+    sphere.layerMask = engine::Layers::Mask("Enemy");
     return player;
 }
 
