@@ -1,6 +1,7 @@
 #include "characters/AnimationController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Reflect.h"
 #include "world/Level.h"
 
@@ -10,30 +11,42 @@ int AnimationController::Hash(const std::string& name) const { return engine::An
 
 void AnimationController::Init() {
     _animator.Reset(object().GetComponentInChildren<engine::Animator>());
-    attackId_ = Hash(Attack);
-    moveId_ = Hash(Move);
-    climbId_ = Hash(Climb);
+    Bind(attack_, Attack);
+    Bind(move_, Move);
+    Bind(climb_, Climb);
     deadId_ = Hash(Dead);
     speedId_ = Hash(Speed);
     if (Level* level = Level::Instance())
         level->OnPause.AddListener(handle(), [this](bool paused) { SetSpeed(paused); });
 }
 
-void AnimationController::SetBool(int id, bool value) {
-    if (_animator) _animator->SetBool(id, value);
+void AnimationController::Bind(BoolParameter& parameter, const std::string& name) const {
+    parameter.id = Hash(name);
+    parameter.written = -1;
+    const engine::Animator* animator = _animator.get();
+    const engine::AnimatorController* machine = animator ? animator->controller.get() : nullptr;
+    const int index = machine ? machine->FindParameter(parameter.id) : -1;
+    parameter.cached = index >= 0 && machine->parameters[index].kind == engine::AnimatorParameterKind::Bool;
 }
 
-void AnimationController::SetMoveAnimation() { SetBool(moveId_, true); }
-void AnimationController::SetIdleAnimation() { SetBool(moveId_, false); }
+void AnimationController::SetBool(BoolParameter& parameter, bool value) {
+    if (!_animator) return;
+    if (parameter.written == static_cast<int8_t>(value)) return;
+    _animator->SetBool(parameter.id, value);
+    if (parameter.cached) parameter.written = static_cast<int8_t>(value);
+}
+
+void AnimationController::SetMoveAnimation() { SetBool(move_, true); }
+void AnimationController::SetIdleAnimation() { SetBool(move_, false); }
 
 void AnimationController::SetLadderAnimation(float axis) {
     if (_animator) _animator->speed = axis != 0.f ? 1.f : 0.f;
 }
 
-void AnimationController::EnterLadder() { SetBool(climbId_, true); }
-void AnimationController::ExitLadder() { SetBool(climbId_, false); }
-void AnimationController::SetAttackAnimation() { SetBool(attackId_, true); }
-void AnimationController::StopAttackAnimation() { SetBool(attackId_, false); }
+void AnimationController::EnterLadder() { SetBool(climb_, true); }
+void AnimationController::ExitLadder() { SetBool(climb_, false); }
+void AnimationController::SetAttackAnimation() { SetBool(attack_, true); }
+void AnimationController::StopAttackAnimation() { SetBool(attack_, false); }
 
 void AnimationController::SetDead() {
     if (_animator) _animator->SetTrigger(deadId_);

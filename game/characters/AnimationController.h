@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -35,9 +36,23 @@ public:
     void SetSpeed(bool pause);
 
 protected:
-    void SetBool(int id, bool value);
+    // A bool of the state machine and the value this controller last wrote to it. A walking
+    // horde writes most of them every frame with the value they already hold, so a write that
+    // would change nothing is skipped. That is exact because only the controller writes these
+    // parameters and a character's state machine is never swapped; a parameter the asset does
+    // not declare as a bool (a trigger, which the machine clears itself) is always written.
+    struct BoolParameter {
+        int id = 0;
+        bool cached = false;  // a bool of the state machine: what was written is what it holds
+        int8_t written = -1;  // the value last written; -1 before the first write
+    };
+
+    // Hashes name and learns whether the state machine holds it as a bool; forgets the value.
+    void Bind(BoolParameter& parameter, const std::string& name) const;
+    void SetBool(BoolParameter& parameter, bool value);
     int Hash(const std::string& name) const;
 
     engine::Ref<engine::Animator> _animator;
-    int attackId_ = 0, moveId_ = 0, climbId_ = 0, deadId_ = 0, speedId_ = 0;
+    BoolParameter attack_, move_, climb_;
+    int deadId_ = 0, speedId_ = 0;
 };

@@ -6,14 +6,14 @@ ENGINE_COMPONENT(EnemyMeshController, AnimationController) {}
 
 void EnemyMeshController::Init() {
     AnimationController::Init();
-    shootId_ = Hash(Shoot);
+    Bind(shoot_, Shoot);
 }
 
 void EnemyMeshController::StopAttackAnimation() {
     AnimationController::StopAttackAnimation();
-    SetBool(shootId_, false);
+    SetBool(shoot_, false);
 }
 
-void EnemyMeshController::SetShooting() { SetBool(shootId_, true); }
+void EnemyMeshController::SetShooting() { SetBool(shoot_, true); }
 
-void EnemyMeshController::LoseTarget() { SetBool(shootId_, false); }
+void EnemyMeshController::LoseTarget() { SetBool(shoot_, false); }

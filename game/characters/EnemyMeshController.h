@@ -13,5 +13,5 @@ public:
     void LoseTarget();
 
 private:
-    int shootId_ = 0;
+    BoolParameter shoot_;
 };

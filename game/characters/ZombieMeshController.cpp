@@ -7,14 +7,14 @@ ENGINE_COMPONENT(ZombieMeshController, AnimationController) {}
 
 void ZombieMeshController::Init() {
     AnimationController::Init();
-    spawnId_ = Hash(Spawn);
-    jumpId_ = Hash("Jump");
+    Bind(spawn_, Spawn);
+    Bind(jump_, "Jump");
 }
 
 void ZombieMeshController::StartSpawnAnimation() {
     if (_animator) _animator->Play(Spawn);
 }
 
-void ZombieMeshController::EndSpawnAnimation() { SetBool(spawnId_, false); }
+void ZombieMeshController::EndSpawnAnimation() { SetBool(spawn_, false); }
 
-void ZombieMeshController::Jump(bool enabled) { SetBool(jumpId_, enabled); }
+void ZombieMeshController::Jump(bool enabled) { SetBool(jump_, enabled); }

@@ -12,5 +12,5 @@ public:
     void Jump(bool enabled);
 
 private:
-    int spawnId_ = 0, jumpId_ = 0;
+    BoolParameter spawn_, jump_;
 };
