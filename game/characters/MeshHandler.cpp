@@ -13,7 +13,18 @@ ENGINE_COMPONENT(MeshHandler, engine::Component) { t.Field("eyePoint", &MeshHand
 
 namespace {
 const glm::quat kFacingForward{1.f, 0.f, 0.f, 0.f};  // +z, towards the wall
+// Headings asked for every frame (a walk at full stick, the camera outside play), made once.
+const glm::quat kFacingRight = LookRotation(glm::vec3(1.f, 0.f, 0.f));
+const glm::quat kFacingLeft = LookRotation(glm::vec3(-1.f, 0.f, 0.f));
+const glm::quat kFacingCamera = LookRotation(glm::vec3(0.f, 0.f, -1.f));
+
+glm::quat HorizontalHeading(float axis) {
+    if (axis == 0.f) return kFacingForward;
+    if (axis == 1.f) return kFacingRight;
+    if (axis == -1.f) return kFacingLeft;
+    return LookRotation(glm::vec3(axis, 0.f, 0.f));
 }
+}  // namespace
 
 void MeshHandler::Rotate(const glm::quat& targetRotation, bool instanWatch) {
     const float rate = instanWatch ? kInstantRate : GameCore::ControllerSettings().RotationSpeed;
@@ -25,9 +36,7 @@ void MeshHandler::Rotate(const glm::quat& targetRotation, bool instanWatch) {
     object().SetRotation(glm::slerp(current, targetRotation, fraction));
 }
 
-void MeshHandler::LookAtHorizontalMove(float axis, bool instanWatch) {
-    Rotate(axis == 0.f ? kFacingForward : LookRotation(glm::vec3(axis, 0.f, 0.f)), instanWatch);
-}
+void MeshHandler::LookAtHorizontalMove(float axis, bool instanWatch) { Rotate(HorizontalHeading(axis), instanWatch); }
 
 void MeshHandler::LookAtLadder() { Rotate(kFacingForward, true); }
 
@@ -41,4 +50,4 @@ void MeshHandler::LookAtTarget(engine::SceneObject* target) {
     Rotate(LookRotation(toTarget), false);
 }
 
-void MeshHandler::LookAtCamera() { Rotate(LookRotation(glm::vec3(0.f, 0.f, -1.f)), false); }
+void MeshHandler::LookAtCamera() { Rotate(kFacingCamera, false); }
