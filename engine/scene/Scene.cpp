@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}
+
 Scene::Scene() = default;
 
 Scene::~Scene() {
@@ -40,6 +44,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
 
 void Scene::OnAttached(Component& c) {
     c.order_ = nextOrder_++;
+    c.objectActive_ = c.object_->activeInHierarchy_;
     components_.push_back(&c);
     pendingStart_.push_back(&c);
     if (building() || !c.object_->activeInHierarchy_) return;
@@ -95,6 +100,7 @@ void Scene::Destroy(SceneObject& object) {
 }
 
 void Scene::DestroyTree(SceneObject& object) {
+    ++objectDestroys_;
     std::vector<SceneObject*> order;
     object.Walk(true, [&](const SceneObject& o) {
         order.push_back(const_cast<SceneObject*>(&o));
@@ -103,7 +109,7 @@ void Scene::DestroyTree(SceneObject& object) {
     // Everything below stops at once: flags first, so that hooks see the whole tree gone.
     for (SceneObject* o : order) {
         o->destroyed_ = true;
-        o->activeInHierarchy_ = false;
+        o->SetActiveInHierarchy(false);
     }
     for (SceneObject* o : order) {
         for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(*o->components_[i]);
@@ -189,7 +195,7 @@ void Scene::RunRoutines() {
 }
 
 bool Scene::Runs(const Component& c, uint8_t hook) {
-    return !c.destroyed_ && c.started_ && c.enabled_ && c.object_->activeInHierarchy_ && !(c.unusedHooks_ & hook);
+    return !c.destroyed_ && c.started_ && c.enabled_ && c.objectActive_ && !(c.unusedHooks_ & hook);
 }
 
 std::vector<Component*>& Scene::ListOf(uint8_t hook) {
@@ -228,6 +234,8 @@ void Scene::DispatchHook(std::vector<Component*>& list, uint8_t hook) {
     Pass* outer = pass_;
     pass_ = &pass;
     for (; pass.index < list.size(); ++pass.index) {
+        // The components of a crowd are far apart: ask for the ones a few turns ahead now.
+        if (pass.index + kPrefetchAhead < list.size()) __builtin_prefetch(list[pass.index + kPrefetchAhead]);
         Component* c = list[pass.index];
         if (!Runs(*c, hook)) continue;
         switch (hook) {
