@@ -14,6 +14,7 @@ namespace {
 struct Animators {
     std::vector<Animator*> list;
     bool holes = false;
+    std::vector<glm::vec4> poses;
 };
 
 Animators& State() { return Runtime::Current().State<Animators>(); }
@@ -43,6 +44,12 @@ void AnimationSystem::Advance(float dt) {
     std::erase(list, nullptr);
     for (size_t i = 0; i < list.size(); ++i) list[i]->systemSlot_ = static_cast<int>(i);
     holes = false;
+}
+
+glm::vec4* AnimationSystem::PoseBuffers(size_t channels) {
+    std::vector<glm::vec4>& poses = State().poses;
+    if (poses.size() < 2 * channels) poses.resize(2 * channels);
+    return poses.data();
 }
 
 int AnimationSystem::Count() {

@@ -60,11 +60,9 @@ private:
         const Method* method;
         const MethodArg* arg;
     };
-    struct Channel {
-        SceneObject* bone;  // below this object; checked through boneHandle before use
-        Handle boneHandle;
-        ClipProperty property;
-        glm::vec4 rest;  // the value at the first enable, for states that leave the channel alone
+    struct Bone {
+        SceneObject* object;  // below this object; none once destroyed (see DropDestroyedBones)
+        Handle handle;
     };
 
     bool EnsureParameters();
@@ -77,14 +75,21 @@ private:
     float ClipLength(int state) const;
     // Moves a state's time; fires its events passed on the way. False if an event stopped us.
     bool AdvanceState(int state, float& time, bool& entered, float delta);
-    void SamplePose(int state, float time, PooledVector<glm::vec4>& out) const;
+    void SamplePose(int state, float time, glm::vec4* out) const;
     void ApplyPose();
+    void DropDestroyedBones();
 
     // Pooled: every character has an animator, and these were six of its heap blocks.
     PooledVector<float> values_;  // per parameter; bools and triggers as 0 / 1
-    PooledVector<Channel> channels_;
+    PooledVector<Bone> bones_;    // per controller bone path
+    // Per controller channel: the value at the first enable, for states that leave the channel
+    // alone.
+    PooledVector<glm::vec4> rest_;
     PooledVector<PooledVector<BoundEvent>> events_;  // per state
-    PooledVector<glm::vec4> pose_, blendPose_;
+    // The scene's destroy count when the bones were last checked: a bone can only have died
+    // since if it moved.
+    const Scene* scene_ = nullptr;
+    uint64_t bonesCheckedAt_ = 0;
     int current_ = -1;
     float time_ = 0.f;
     bool currentEntered_ = false;  // false until events at time 0 had their chance
