@@ -37,8 +37,14 @@ void AnimationSystem::Unregister(Animator& animator) {
 void AnimationSystem::Advance(float dt) {
     auto& list = List();
     const size_t count = list.size();  // animators enabled by events start next frame
-    for (size_t i = 0; i < count; ++i)
+    // A horde's animators, their arrays and their bones are all far apart: each is asked for a
+    // few animators ahead, in the order the addresses become known.
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 3 < count && list[i + 3]) PrefetchLines(list[i + 3], sizeof(Animator));
+        if (i + 2 < count && list[i + 2]) list[i + 2]->PrefetchArrays();
+        if (i + 1 < count && list[i + 1]) list[i + 1]->PrefetchBones();
         if (Animator* a = list[i]) a->Advance(dt);
+    }
     bool& holes = State().holes;
     if (!holes) return;
     std::erase(list, nullptr);

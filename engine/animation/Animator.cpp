@@ -86,10 +86,11 @@ void Animator::BindBones() {
     const AnimatorController& c = *controller;
     const bool report = boundTo_ != &c;
     bones_.resize(c.bonePaths.size());
+    boneHandles_.resize(c.bonePaths.size());
     for (size_t b = 0; b < bones_.size(); ++b) {
-        bones_[b].object = object().Find(c.bonePaths[b]);
-        bones_[b].handle = bones_[b].object ? bones_[b].object->handle() : Handle{};
-        if (!bones_[b].object && report)
+        bones_[b] = object().Find(c.bonePaths[b]);
+        boneHandles_[b] = bones_[b] ? bones_[b]->handle() : Handle{};
+        if (!bones_[b] && report)
             Log::Warning("Animator on " + object().Path() + ": no bone \"" + c.bonePaths[b] + "\" for " + c.path());
     }
     scene_ = &object().scene();
@@ -98,7 +99,7 @@ void Animator::BindBones() {
     // The rest pose is the one found at the first bind, not whatever a re-enable finds.
     if (report)
         for (size_t i = 0; i < c.channels.size(); ++i)
-            if (const SceneObject* bone = bones_[c.channels[i].bone].object)
+            if (const SceneObject* bone = bones_[c.channels[i].bone])
                 rest_[i] = ReadChannel(*bone, c.channels[i].property);
 }
 
@@ -108,8 +109,19 @@ void Animator::DropDestroyedBones() {
     const uint64_t destroys = scene_->objectDestroys();
     if (destroys == bonesCheckedAt_) return;
     bonesCheckedAt_ = destroys;
-    for (Bone& bone : bones_)
-        if (bone.object && !HandleTable::Alive(bone.handle)) bone.object = nullptr;
+    for (size_t b = 0; b < bones_.size(); ++b)
+        if (bones_[b] && !HandleTable::Alive(boneHandles_[b])) bones_[b] = nullptr;
+}
+
+void Animator::PrefetchArrays() const {
+    PrefetchLines(values_.data(), values_.size() * sizeof(float));
+    PrefetchLines(bones_.data(), bones_.size() * sizeof(SceneObject*));
+    PrefetchLines(rest_.data(), rest_.size() * sizeof(glm::vec4));
+    PrefetchLines(events_.data(), events_.size() * sizeof(events_[0]));
+}
+
+void Animator::PrefetchBones() const {
+    for (const SceneObject* bone : bones_) __builtin_prefetch(bone, 1);
 }
 
 void Animator::BindEvents() {
@@ -316,7 +328,7 @@ void Animator::ApplyPose() {
     DropDestroyedBones();
     // Grouped by bone: each bone's memory is reached once.
     for (size_t i = 0; i < count; ++i)
-        if (SceneObject* bone = bones_[c.channels[i].bone].object) WriteChannel(*bone, c.channels[i].property, pose[i]);
+        if (SceneObject* bone = bones_[c.channels[i].bone]) WriteChannel(*bone, c.channels[i].property, pose[i]);
 }
 
 void Animator::Advance(float dt) {

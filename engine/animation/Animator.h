@@ -60,11 +60,6 @@ private:
         const Method* method;
         const MethodArg* arg;
     };
-    struct Bone {
-        SceneObject* object;  // below this object; none once destroyed (see DropDestroyedBones)
-        Handle handle;
-    };
-
     bool EnsureParameters();
     void BindBones();
     void BindEvents();
@@ -78,10 +73,25 @@ private:
     void SamplePose(int state, float time, glm::vec4* out) const;
     void ApplyPose();
     void DropDestroyedBones();
+    // What a step will read, asked for ahead by the animation system: the arrays, then the bones.
+    void PrefetchArrays() const;
+    void PrefetchBones() const;
 
+    // What every step reads first, then what only binding and destroys touch.
+    int current_ = -1;
+    float time_ = 0.f;
+    int next_ = -1;
+    float nextTime_ = 0.f;
+    float blendElapsed_ = 0.f;
+    float blendDuration_ = 0.f;
+    uint32_t serial_ = 0;          // counts state entries: an event that calls Play ends the step
+    bool currentEntered_ = false;  // false until events at time 0 had their chance
+    bool nextEntered_ = false;
+    const AnimatorController* boundTo_ = nullptr;  // what the bones and events were bound for
     // Pooled: every character has an animator, and these were six of its heap blocks.
     PooledVector<float> values_;  // per parameter; bools and triggers as 0 / 1
-    PooledVector<Bone> bones_;    // per controller bone path
+    // Per controller bone path: below this object; none once destroyed (see DropDestroyedBones).
+    PooledVector<SceneObject*> bones_;
     // Per controller channel: the value at the first enable, for states that leave the channel
     // alone.
     PooledVector<glm::vec4> rest_;
@@ -90,17 +100,8 @@ private:
     // since if it moved.
     const Scene* scene_ = nullptr;
     uint64_t bonesCheckedAt_ = 0;
-    int current_ = -1;
-    float time_ = 0.f;
-    bool currentEntered_ = false;  // false until events at time 0 had their chance
-    int next_ = -1;
-    float nextTime_ = 0.f;
-    bool nextEntered_ = false;
-    float blendElapsed_ = 0.f;
-    float blendDuration_ = 0.f;
-    uint32_t serial_ = 0;                          // counts state entries: an event that calls Play ends the step
+    PooledVector<Handle> boneHandles_;
     const AnimatorController* stateOf_ = nullptr;  // what values_ and the states belong to
-    const AnimatorController* boundTo_ = nullptr;  // what the bones and events were bound for
     int systemSlot_ = -1;
     friend class AnimationSystem;
 };

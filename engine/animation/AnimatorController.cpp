@@ -50,8 +50,8 @@ ENGINE_ASSET(AnimatorController, engine::Asset) {
 }
 
 int AnimatorController::FindParameter(int hash) const {
-    for (size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].hash == hash) return static_cast<int>(i);
+    for (size_t i = 0; i < parameterHashes.size(); ++i)
+        if (parameterHashes[i] == hash) return static_cast<int>(i);
     return -1;
 }
 
@@ -75,8 +75,9 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterKind kind) {
 void AnimatorController::OnLoaded(LoadContext& ctx) {
     {
         LoadContext::Scope scope(ctx, "parameters");
+        parameterHashes.clear();
+        for (AnimatorParameter& p : parameters) parameterHashes.push_back(p.hash = Animator::StringToHash(p.name));
         for (size_t i = 0; i < parameters.size(); ++i) {
-            parameters[i].hash = Animator::StringToHash(parameters[i].name);
             if (FindParameter(parameters[i].hash) != static_cast<int>(i)) {
                 LoadContext::Scope at(ctx, i);
                 ctx.Fail("name", "a parameter name used once");

@@ -71,6 +71,7 @@ public:
 
     // Derived at load.
     int defaultStateIndex = 0;
+    std::vector<int> parameterHashes;  // the parameters' hashes side by side, for the look-ups
     // Every animated path once, in the order the states' clips first name them; every animated
     // (path, property) once, grouped by path in that order, so that a bone's channels are
     // written one after the other.

@@ -9,6 +9,8 @@
 namespace engine {
 
 namespace {
+// How far ahead the dispatch walk asks for a component, and for the transform lines of the
+// object of one half as far ahead (by then its component's line has come).
 constexpr size_t kPrefetchAhead = 8;
 }
 
@@ -234,8 +236,14 @@ void Scene::DispatchHook(std::vector<Component*>& list, uint8_t hook) {
     Pass* outer = pass_;
     pass_ = &pass;
     for (; pass.index < list.size(); ++pass.index) {
-        // The components of a crowd are far apart: ask for the ones a few turns ahead now.
+        // The components of a crowd and their objects are far apart: ask for them a few turns
+        // ahead, as most updates read their object's transform.
         if (pass.index + kPrefetchAhead < list.size()) __builtin_prefetch(list[pass.index + kPrefetchAhead]);
+        if (pass.index + kPrefetchAhead / 2 < list.size()) {
+            const auto* object = reinterpret_cast<const char*>(list[pass.index + kPrefetchAhead / 2]->object_);
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+        }
         Component* c = list[pass.index];
         if (!Runs(*c, hook)) continue;
         switch (hook) {

@@ -22,4 +22,10 @@ public:
     static glm::vec4* PoseBuffers(size_t channels);
 };
 
+// Asks for the cache lines of bytes at data ahead of their use; changes nothing else.
+inline void PrefetchLines(const void* data, size_t bytes) {
+    const auto* p = static_cast<const char*>(data);
+    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
+}
+
 }  // namespace engine
