@@ -38,11 +38,12 @@ void AnimationSystem::Advance(float dt) {
     auto& list = List();
     const size_t count = list.size();  // animators enabled by events start next frame
     // A horde's animators, their arrays and their bones are all far apart: each is asked for a
-    // few animators ahead, in the order the addresses become known.
+    // few animators ahead, in the order the addresses become known (an animator's step is
+    // shorter than a trip to memory, hence two animators between the stages).
     for (size_t i = 0; i < count; ++i) {
-        if (i + 3 < count && list[i + 3]) PrefetchLines(list[i + 3], sizeof(Animator));
-        if (i + 2 < count && list[i + 2]) list[i + 2]->PrefetchArrays();
-        if (i + 1 < count && list[i + 1]) list[i + 1]->PrefetchBones();
+        if (i + 6 < count && list[i + 6]) PrefetchLines(list[i + 6], sizeof(Animator));
+        if (i + 4 < count && list[i + 4]) list[i + 4]->PrefetchArrays();
+        if (i + 2 < count && list[i + 2]) list[i + 2]->PrefetchBones();
         if (Animator* a = list[i]) a->Advance(dt);
     }
     bool& holes = State().holes;

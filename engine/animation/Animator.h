@@ -88,6 +88,7 @@ private:
     bool currentEntered_ = false;  // false until events at time 0 had their chance
     bool nextEntered_ = false;
     const AnimatorController* boundTo_ = nullptr;  // what the bones and events were bound for
+    const AnimatorController* stateOf_ = nullptr;  // what values_ and the states belong to
     // Pooled: every character has an animator, and these were six of its heap blocks.
     PooledVector<float> values_;  // per parameter; bools and triggers as 0 / 1
     // Per controller bone path: below this object; none once destroyed (see DropDestroyedBones).
@@ -101,7 +102,6 @@ private:
     const Scene* scene_ = nullptr;
     uint64_t bonesCheckedAt_ = 0;
     PooledVector<Handle> boneHandles_;
-    const AnimatorController* stateOf_ = nullptr;  // what values_ and the states belong to
     int systemSlot_ = -1;
     friend class AnimationSystem;
 };

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 // How far ahead the dispatch walk asks for a component, and for the transform lines of the
 // object of one half as far ahead (by then its component's line has come).
-constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchAhead = 16;
 }
 
 Scene::Scene() = default;

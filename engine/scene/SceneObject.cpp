@@ -147,6 +147,8 @@ void SceneObject::PoseChanged() {
 void SceneObject::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    // Siblings lie apart: ask for all of them before the first is visited.
+    for (const SceneObject* child : children_) __builtin_prefetch(child, 1);
     for (SceneObject* child : children_) child->MarkWorldDirty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include <glm/vec4.hpp>
 
@@ -24,8 +25,10 @@ public:
 
 // Asks for the cache lines of bytes at data ahead of their use; changes nothing else.
 inline void PrefetchLines(const void* data, size_t bytes) {
-    const auto* p = static_cast<const char*>(data);
-    for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
+    if (bytes == 0) return;
+    const auto first = reinterpret_cast<uintptr_t>(data) & ~uintptr_t{63};
+    const auto last = reinterpret_cast<uintptr_t>(data) + bytes - 1;
+    for (uintptr_t line = first; line <= last; line += 64) __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 }  // namespace engine
