@@ -5,6 +5,7 @@
 #include "engine/animation/internal/AnimationSystem.h"
 #include "engine/assets/Reflect.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -84,21 +85,43 @@ Animator::~Animator() { AnimationSystem::Unregister(*this); }
 void Animator::BindBones() {
     const AnimatorController& c = *controller;
     const bool report = boundTo_ != &c;
-    channels_.resize(c.channels.size());
-    for (size_t i = 0; i < c.channels.size(); ++i) {
-        Channel& ch = channels_[i];
-        ch.property = c.channels[i].property;
-        ch.bone = object().Find(c.channels[i].path);
-        ch.boneHandle = ch.bone ? ch.bone->handle() : Handle{};
-        bool reported = false;  // one warning per missing path
-        for (size_t k = 0; k < i; ++k) reported |= c.channels[k].path == c.channels[i].path;
-        // The rest pose is the one found at the first bind, not whatever a re-enable finds.
-        if (ch.bone && report) ch.rest = ReadChannel(*ch.bone, ch.property);
-        else if (!ch.bone && report && !reported)
-            Log::Warning("Animator on " + object().Path() + ": no bone \"" + c.channels[i].path + "\" for " + c.path());
+    bones_.resize(c.bonePaths.size());
+    boneHandles_.resize(c.bonePaths.size());
+    for (size_t b = 0; b < bones_.size(); ++b) {
+        bones_[b] = object().Find(c.bonePaths[b]);
+        boneHandles_[b] = bones_[b] ? bones_[b]->handle() : Handle{};
+        if (!bones_[b] && report)
+            Log::Warning("Animator on " + object().Path() + ": no bone \"" + c.bonePaths[b] + "\" for " + c.path());
     }
-    pose_.resize(channels_.size());
-    blendPose_.resize(channels_.size());
+    scene_ = &object().scene();
+    bonesCheckedAt_ = scene_->objectDestroys();
+    rest_.resize(c.channels.size());
+    // The rest pose is the one found at the first bind, not whatever a re-enable finds.
+    if (report)
+        for (size_t i = 0; i < c.channels.size(); ++i)
+            if (const SceneObject* bone = bones_[c.channels[i].bone])
+                rest_[i] = ReadChannel(*bone, c.channels[i].property);
+}
+
+// A destroyed bone's handle is dead from the destroy on; checking them only after a destroy
+// keeps the handle table out of every frame.
+void Animator::DropDestroyedBones() {
+    const uint64_t destroys = scene_->objectDestroys();
+    if (destroys == bonesCheckedAt_) return;
+    bonesCheckedAt_ = destroys;
+    for (size_t b = 0; b < bones_.size(); ++b)
+        if (bones_[b] && !HandleTable::Alive(boneHandles_[b])) bones_[b] = nullptr;
+}
+
+void Animator::PrefetchArrays() const {
+    PrefetchLines(values_.data(), values_.size() * sizeof(float));
+    PrefetchLines(bones_.data(), bones_.size() * sizeof(SceneObject*));
+    PrefetchLines(rest_.data(), rest_.size() * sizeof(glm::vec4));
+    PrefetchLines(events_.data(), events_.size() * sizeof(events_[0]));
+}
+
+void Animator::PrefetchBones() const {
+    for (const SceneObject* bone : bones_) __builtin_prefetch(bone, 1);
 }
 
 void Animator::BindEvents() {
@@ -211,15 +234,12 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 bool Animator::TryTransition() {
     const AnimatorController& c = *controller;
     // Transitions from any state come first, then the current state's, each in authored order.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : c.transitions) {
-            if (t.fromState != (pass == 0 ? -1 : current_)) continue;
-            bool usesTrigger = false;
-            for (const AnimatorCondition& cond : t.conditions)
-                usesTrigger |= c.parameters[cond.parameterIndex].kind == AnimatorParameterKind::Trigger;
+    for (const std::vector<int>* order : {&c.anyTransitions, &c.stateTransitions[current_]}) {
+        for (const int index : *order) {
+            const AnimatorTransition& t = c.transitions[index];
             // From any state back into the current one only on a trigger: a held bool would
             // restart the state every frame.
-            if (t.fromState < 0 && t.toState == current_ && !usesTrigger) continue;
+            if (t.fromState < 0 && t.toState == current_ && !t.usesTrigger) continue;
             if (t.hasExitTime && NormalizedTime() < t.exitTime) continue;
             if (!ConditionsHold(t)) continue;
             for (const AnimatorCondition& cond : t.conditions)
@@ -276,35 +296,39 @@ bool Animator::AdvanceState(int state, float& time, bool& entered, float delta) 
     return true;
 }
 
-void Animator::SamplePose(int state, float time, PooledVector<glm::vec4>& out) const {
-    for (size_t i = 0; i < channels_.size(); ++i) out[i] = channels_[i].rest;
+void Animator::SamplePose(int state, float time, glm::vec4* out) const {
+    for (const int channel : controller->stateRestChannels[state]) out[channel] = rest_[channel];
     const AnimationClip* clip = controller->states[state].clip.get();
     if (!clip) return;
     const float length = clip->length;
     const float at = controller->states[state].loop && length > 0.f ? time - std::floor(time / length) * length
                                                                     : std::clamp(time, 0.f, length);
-    clip->Sample(at, controller->stateCurveChannels[state].data(), out.data());
+    clip->Sample(at, controller->stateCurveChannels[state].data(), out);
 }
 
 void Animator::ApplyPose() {
-    SamplePose(current_, time_, pose_);
+    const AnimatorController& c = *controller;
+    const size_t count = c.channels.size();
+    glm::vec4* pose = AnimationSystem::PoseBuffers(count);
+    SamplePose(current_, time_, pose);
     if (next_ >= 0) {
-        SamplePose(next_, nextTime_, blendPose_);
+        glm::vec4* blend = pose + count;
+        SamplePose(next_, nextTime_, blend);
         const float w = std::clamp(blendElapsed_ / blendDuration_, 0.f, 1.f);
-        for (size_t i = 0; i < channels_.size(); ++i) {
-            glm::vec4 b = blendPose_[i];
-            if (channels_[i].property == ClipProperty::Rotation) {
-                if (glm::dot(pose_[i], b) < 0.f) b = -b;
-                pose_[i] = glm::normalize(pose_[i] + (b - pose_[i]) * w);
+        for (size_t i = 0; i < count; ++i) {
+            glm::vec4 b = blend[i];
+            if (c.channels[i].property == ClipProperty::Rotation) {
+                if (glm::dot(pose[i], b) < 0.f) b = -b;
+                pose[i] = glm::normalize(pose[i] + (b - pose[i]) * w);
             } else {
-                pose_[i] += (b - pose_[i]) * w;
+                pose[i] += (b - pose[i]) * w;
             }
         }
     }
-    for (size_t i = 0; i < channels_.size(); ++i) {
-        const Channel& ch = channels_[i];
-        if (ch.bone && HandleTable::Alive(ch.boneHandle)) WriteChannel(*ch.bone, ch.property, pose_[i]);
-    }
+    DropDestroyedBones();
+    // Grouped by bone: each bone's memory is reached once.
+    for (size_t i = 0; i < count; ++i)
+        if (SceneObject* bone = bones_[c.channels[i].bone]) WriteChannel(*bone, c.channels[i].property, pose[i]);
 }
 
 void Animator::Advance(float dt) {

@@ -60,13 +60,6 @@ private:
         const Method* method;
         const MethodArg* arg;
     };
-    struct Channel {
-        SceneObject* bone;  // below this object; checked through boneHandle before use
-        Handle boneHandle;
-        ClipProperty property;
-        glm::vec4 rest;  // the value at the first enable, for states that leave the channel alone
-    };
-
     bool EnsureParameters();
     void BindBones();
     void BindEvents();
@@ -77,25 +70,38 @@ private:
     float ClipLength(int state) const;
     // Moves a state's time; fires its events passed on the way. False if an event stopped us.
     bool AdvanceState(int state, float& time, bool& entered, float delta);
-    void SamplePose(int state, float time, PooledVector<glm::vec4>& out) const;
+    void SamplePose(int state, float time, glm::vec4* out) const;
     void ApplyPose();
+    void DropDestroyedBones();
+    // What a step will read, asked for ahead by the animation system: the arrays, then the bones.
+    void PrefetchArrays() const;
+    void PrefetchBones() const;
 
-    // Pooled: every character has an animator, and these were six of its heap blocks.
-    PooledVector<float> values_;  // per parameter; bools and triggers as 0 / 1
-    PooledVector<Channel> channels_;
-    PooledVector<PooledVector<BoundEvent>> events_;  // per state
-    PooledVector<glm::vec4> pose_, blendPose_;
+    // What every step reads first, then what only binding and destroys touch.
     int current_ = -1;
     float time_ = 0.f;
-    bool currentEntered_ = false;  // false until events at time 0 had their chance
     int next_ = -1;
     float nextTime_ = 0.f;
-    bool nextEntered_ = false;
     float blendElapsed_ = 0.f;
     float blendDuration_ = 0.f;
-    uint32_t serial_ = 0;                          // counts state entries: an event that calls Play ends the step
-    const AnimatorController* stateOf_ = nullptr;  // what values_ and the states belong to
+    uint32_t serial_ = 0;          // counts state entries: an event that calls Play ends the step
+    bool currentEntered_ = false;  // false until events at time 0 had their chance
+    bool nextEntered_ = false;
     const AnimatorController* boundTo_ = nullptr;  // what the bones and events were bound for
+    const AnimatorController* stateOf_ = nullptr;  // what values_ and the states belong to
+    // Pooled: every character has an animator, and these were six of its heap blocks.
+    PooledVector<float> values_;  // per parameter; bools and triggers as 0 / 1
+    // Per controller bone path: below this object; none once destroyed (see DropDestroyedBones).
+    PooledVector<SceneObject*> bones_;
+    // Per controller channel: the value at the first enable, for states that leave the channel
+    // alone.
+    PooledVector<glm::vec4> rest_;
+    PooledVector<PooledVector<BoundEvent>> events_;  // per state
+    // The scene's destroy count when the bones were last checked: a bone can only have died
+    // since if it moved.
+    const Scene* scene_ = nullptr;
+    uint64_t bonesCheckedAt_ = 0;
+    PooledVector<Handle> boneHandles_;
     int systemSlot_ = -1;
     friend class AnimationSystem;
 };

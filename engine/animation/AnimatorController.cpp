@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/assets/Reflect.h"
 
@@ -48,8 +50,8 @@ ENGINE_ASSET(AnimatorController, engine::Asset) {
 }
 
 int AnimatorController::FindParameter(int hash) const {
-    for (size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].hash == hash) return static_cast<int>(i);
+    for (size_t i = 0; i < parameterHashes.size(); ++i)
+        if (parameterHashes[i] == hash) return static_cast<int>(i);
     return -1;
 }
 
@@ -73,8 +75,9 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterKind kind) {
 void AnimatorController::OnLoaded(LoadContext& ctx) {
     {
         LoadContext::Scope scope(ctx, "parameters");
+        parameterHashes.clear();
+        for (AnimatorParameter& p : parameters) parameterHashes.push_back(p.hash = Animator::StringToHash(p.name));
         for (size_t i = 0; i < parameters.size(); ++i) {
-            parameters[i].hash = Animator::StringToHash(parameters[i].name);
             if (FindParameter(parameters[i].hash) != static_cast<int>(i)) {
                 LoadContext::Scope at(ctx, i);
                 ctx.Fail("name", "a parameter name used once");
@@ -128,22 +131,59 @@ void AnimatorController::OnLoaded(LoadContext& ctx) {
             }
         }
     }
-    // Every (path, property) any state animates, once, so that animators bind bones once.
-    channels.clear();
-    stateCurveChannels.assign(states.size(), {});
-    for (size_t s = 0; s < states.size(); ++s) {
-        if (!states[s].clip) continue;
-        for (const ClipCurve& curve : states[s].clip->curves) {
-            int channel = -1;
-            for (size_t c = 0; c < channels.size(); ++c)
-                if (channels[c].path == curve.path && channels[c].property == curve.property)
-                    channel = static_cast<int>(c);
-            if (channel < 0) {
-                channel = static_cast<int>(channels.size());
-                channels.push_back({curve.path, curve.property});
+    DeriveChannels();
+    DeriveTransitionOrder();
+}
+
+void AnimatorController::DeriveChannels() {
+    // The paths first, then each path's properties, both in the order the clips name them.
+    bonePaths.clear();
+    std::vector<std::vector<ClipProperty>> properties;
+    for (const AnimatorState& state : states) {
+        if (!state.clip) continue;
+        for (const ClipCurve& curve : state.clip->curves) {
+            const auto path = std::find(bonePaths.begin(), bonePaths.end(), curve.path);
+            const size_t bone = static_cast<size_t>(path - bonePaths.begin());
+            if (path == bonePaths.end()) {
+                bonePaths.push_back(curve.path);
+                properties.emplace_back();
             }
-            stateCurveChannels[s].push_back(channel);
+            if (std::find(properties[bone].begin(), properties[bone].end(), curve.property) == properties[bone].end())
+                properties[bone].push_back(curve.property);
         }
+    }
+    channels.clear();
+    for (size_t bone = 0; bone < bonePaths.size(); ++bone)
+        for (const ClipProperty property : properties[bone])
+            channels.push_back({bonePaths[bone], property, static_cast<int>(bone)});
+    stateCurveChannels.assign(states.size(), {});
+    stateRestChannels.assign(states.size(), {});
+    for (size_t s = 0; s < states.size(); ++s) {
+        std::vector<bool> driven(channels.size(), false);
+        if (states[s].clip)
+            for (const ClipCurve& curve : states[s].clip->curves) {
+                int channel = 0;
+                while (channels[channel].path != curve.path || channels[channel].property != curve.property) ++channel;
+                stateCurveChannels[s].push_back(channel);
+                driven[channel] = true;
+            }
+        for (size_t c = 0; c < channels.size(); ++c)
+            if (!driven[c]) stateRestChannels[s].push_back(static_cast<int>(c));
+    }
+}
+
+void AnimatorController::DeriveTransitionOrder() {
+    anyTransitions.clear();
+    stateTransitions.assign(states.size(), {});
+    for (size_t i = 0; i < transitions.size(); ++i) {
+        AnimatorTransition& t = transitions[i];
+        t.usesTrigger = false;
+        for (const AnimatorCondition& c : t.conditions)
+            t.usesTrigger |=
+                c.parameterIndex >= 0 && parameters[c.parameterIndex].kind == AnimatorParameterKind::Trigger;
+        if (t.fromState < 0) anyTransitions.push_back(static_cast<int>(i));
+        else if (static_cast<size_t>(t.fromState) < states.size())
+            stateTransitions[t.fromState].push_back(static_cast<int>(i));
     }
 }
 

@@ -46,12 +46,14 @@ struct AnimatorTransition {
     float exitTime = 1.f;
     int fromState = -1;  // -1: any state; set at load
     int toState = -1;
+    bool usesTrigger = false;  // some condition reads a trigger; set at load
 };
 
 // One bone property that some state of the controller animates.
 struct AnimatorChannel {
     std::string path;
     ClipProperty property = ClipProperty::Rotation;
+    int bone = 0;  // index into bonePaths
 };
 
 // {"type": "AnimatorController",
@@ -69,14 +71,27 @@ public:
 
     // Derived at load.
     int defaultStateIndex = 0;
-    std::vector<AnimatorChannel> channels;             // every animated (path, property), once
+    std::vector<int> parameterHashes;  // the parameters' hashes side by side, for the look-ups
+    // Every animated path once, in the order the states' clips first name them; every animated
+    // (path, property) once, grouped by path in that order, so that a bone's channels are
+    // written one after the other.
+    std::vector<std::string> bonePaths;
+    std::vector<AnimatorChannel> channels;
     std::vector<std::vector<int>> stateCurveChannels;  // per state: clip curve i -> channel
+    std::vector<std::vector<int>> stateRestChannels;   // per state: the channels it leaves alone
+    // Transition indices in the order they are tried: from any state, then per state.
+    std::vector<int> anyTransitions;
+    std::vector<std::vector<int>> stateTransitions;
 
     int FindParameter(int hash) const;
     int FindState(int hash) const;
     int FindState(std::string_view name) const;
 
     void OnLoaded(LoadContext& ctx) override;
+
+private:
+    void DeriveChannels();
+    void DeriveTransitionOrder();
 };
 
 }  // namespace engine

@@ -88,6 +88,9 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed_ = false;
+    // Its object's activeInHierarchy, kept with the object's: the dispatch walk tests every
+    // listed component and would otherwise read each one's object too.
+    bool objectActive_ = false;
     uint8_t unusedHooks_ = 0;
     uint32_t routineCount_ = 0;
     uint16_t storagePool_ = 0;  // the ComponentPools pool it came from, 0 for the heap

@@ -8,6 +8,12 @@
 
 namespace engine {
 
+namespace {
+// How far ahead the dispatch walk asks for a component, and for the transform lines of the
+// object of one half as far ahead (by then its component's line has come).
+constexpr size_t kPrefetchAhead = 16;
+}
+
 Scene::Scene() = default;
 
 Scene::~Scene() {
@@ -40,6 +46,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
 
 void Scene::OnAttached(Component& c) {
     c.order_ = nextOrder_++;
+    c.objectActive_ = c.object_->activeInHierarchy_;
     components_.push_back(&c);
     pendingStart_.push_back(&c);
     if (building() || !c.object_->activeInHierarchy_) return;
@@ -95,6 +102,7 @@ void Scene::Destroy(SceneObject& object) {
 }
 
 void Scene::DestroyTree(SceneObject& object) {
+    ++objectDestroys_;
     std::vector<SceneObject*> order;
     object.Walk(true, [&](const SceneObject& o) {
         order.push_back(const_cast<SceneObject*>(&o));
@@ -103,7 +111,7 @@ void Scene::DestroyTree(SceneObject& object) {
     // Everything below stops at once: flags first, so that hooks see the whole tree gone.
     for (SceneObject* o : order) {
         o->destroyed_ = true;
-        o->activeInHierarchy_ = false;
+        o->SetActiveInHierarchy(false);
     }
     for (SceneObject* o : order) {
         for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(*o->components_[i]);
@@ -189,7 +197,7 @@ void Scene::RunRoutines() {
 }
 
 bool Scene::Runs(const Component& c, uint8_t hook) {
-    return !c.destroyed_ && c.started_ && c.enabled_ && c.object_->activeInHierarchy_ && !(c.unusedHooks_ & hook);
+    return !c.destroyed_ && c.started_ && c.enabled_ && c.objectActive_ && !(c.unusedHooks_ & hook);
 }
 
 std::vector<Component*>& Scene::ListOf(uint8_t hook) {
@@ -228,6 +236,14 @@ void Scene::DispatchHook(std::vector<Component*>& list, uint8_t hook) {
     Pass* outer = pass_;
     pass_ = &pass;
     for (; pass.index < list.size(); ++pass.index) {
+        // The components of a crowd and their objects are far apart: ask for them a few turns
+        // ahead, as most updates read their object's transform.
+        if (pass.index + kPrefetchAhead < list.size()) __builtin_prefetch(list[pass.index + kPrefetchAhead]);
+        if (pass.index + kPrefetchAhead / 2 < list.size()) {
+            const auto* object = reinterpret_cast<const char*>(list[pass.index + kPrefetchAhead / 2]->object_);
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+        }
         Component* c = list[pass.index];
         if (!Runs(*c, hook)) continue;
         switch (hook) {

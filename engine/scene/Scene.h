@@ -54,6 +54,10 @@ public:
     void DispatchLateUpdate();
     void EndFrame();  // frees what was destroyed this frame
 
+    // Counts Destroy calls that reached live objects: a holder of object pointers need only
+    // check their handles again when it has moved.
+    uint64_t objectDestroys() const { return objectDestroys_; }
+
     size_t ObjectCount() const { return objects_.size(); }
     size_t ComponentCount() const { return components_.size(); }
     size_t RoutineCount() const { return routines_.size(); }
@@ -109,7 +113,8 @@ private:
     Pass* pass_ = nullptr;
     uint64_t nextOrder_ = 0;
     uint64_t poseChanges_ = 0;  // counts the local pose changes of its objects, for their versions
-    bool delistDue_ = false;    // some listed component may have stopped running
+    uint64_t objectDestroys_ = 0;
+    bool delistDue_ = false;  // some listed component may have stopped running
     // Objects whose active state a SetActive or SetParent changed, shared by nested changes (a
     // hook that activates something appends past the outer call's entries and takes them off
     // again), so a toggle allocates nothing once the buffer has grown.

@@ -8,14 +8,22 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Euler.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+static_assert(sizeof(SceneObject) == 192, "three cache lines: see the layout in the header");
 
 SceneObject::SceneObject(Scene& scene, std::string name)
     : scene_(&scene), handle_(HandleTable::Acquire()), name_(name) {}
 
 SceneObject::~SceneObject() { HandleTable::Release(handle_); }
+
+void SceneObject::SetLayer(int layer) {
+    ENGINE_ASSERT(layer >= -1 && layer < Layers::kCount);  // -1: a name no layer has
+    layer_ = static_cast<int8_t>(layer);
+}
 
 bool SceneObject::IsGone(const Component& c) { return c.destroyed_; }
 
@@ -65,9 +73,14 @@ void SceneObject::RefreshActive(bool parentActive) {
 void SceneObject::CollectActiveChanges(bool parentActive, std::vector<SceneObject*>& changed) {
     const bool now = parentActive && activeSelf_ && !destroyed_;
     if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
+    SetActiveInHierarchy(now);
     changed.push_back(this);
     for (SceneObject* child : children_) child->CollectActiveChanges(now, changed);
+}
+
+void SceneObject::SetActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    for (const auto& c : components_) c->objectActive_ = active;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
@@ -134,6 +147,8 @@ void SceneObject::PoseChanged() {
 void SceneObject::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    // Siblings lie apart: ask for all of them before the first is visited.
+    for (const SceneObject* child : children_) __builtin_prefetch(child, 1);
     for (SceneObject* child : children_) child->MarkWorldDirty();
 }
 

@@ -58,7 +58,7 @@ T* ComponentAs(Base* c) {
 
 // A node of the scene: name, layer, own active flag, transform and ordered components.
 // Create objects through Scene::CreateObject; they are owned by the scene.
-class SceneObject {
+class alignas(64) SceneObject {
 public:
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -69,7 +69,7 @@ public:
     const std::string& name() const { return name_.str(); }
     void SetName(std::string name) { name_ = SharedName(name); }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
     bool destroyed() const { return destroyed_; }
 
     // Active flags. Activation changes run OnEnable/OnDisable below this object at once.
@@ -202,32 +202,38 @@ private:
     }
     void MarkWorldDirty();
     void StampPose();
-    void PoseChanged();  // stamps and marks the world transforms below dirty
+    void PoseChanged();                      // stamps and marks the world transforms below dirty
+    void SetActiveInHierarchy(bool active);  // and the copy its components keep
     void RefreshActive(bool parentActive);
     void CollectActiveChanges(bool parentActive, std::vector<SceneObject*>& changed);
 
-    // What the physics sync reads of every collider's object each step (layer, parent, pose
-    // stamp) shares the first cache line.
-    Scene* scene_;
-    Handle handle_;
-    int layer_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyed_ = false;
-    mutable bool worldDirty_ = true;
+    // Laid out in three cache lines (the pool aligns each object to one). The first holds what a
+    // pose write touches (local pose, stamp, dirty flag, the scene's count) and what the physics
+    // sync reads of every collider's object (layer, parent, stamp), so that an animated bone
+    // costs one line; the second the cached world matrix; the third the rest.
+    glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 localPosition_{0.f};
+    glm::vec3 localScale_{1.f};
+    // The scene's pose count when this object's own pose last changed; 48 bits last years of
+    // millions of changes a second.
+    uint64_t poseStamp_ : 48 = 0;
+    int8_t layer_ = 0;  // one of the 32 layers
+    bool activeSelf_ : 1 = true;
+    bool activeInHierarchy_ : 1 = true;
+    bool destroyed_ : 1 = false;
+    mutable bool worldDirty_ : 1 = true;
     SceneObject* parent_ = nullptr;
-    uint64_t poseStamp_ = 0;  // the scene's pose count when this object's own pose last changed
-    SharedName name_;         // shared: a crowd's objects carry the same few names
+    Scene* scene_;
+
+    mutable glm::mat4 localToWorld_{1.f};
+
+    mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    Handle handle_;
+    SharedName name_;  // shared: a crowd's objects carry the same few names
     // Pooled: most objects of a character hold a few of each, and a heap block apiece was
     // most of its blocks.
     PooledVector<SceneObject*> children_;
     PooledVector<std::unique_ptr<Component>> components_;
-
-    glm::vec3 localPosition_{0.f};
-    glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
-    glm::vec3 localScale_{1.f};
-    mutable glm::mat4 localToWorld_{1.f};
-    mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
 };
 
 }  // namespace engine

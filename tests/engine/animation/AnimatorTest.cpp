@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,11 +70,13 @@ protected:
     }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 
-    void Build() {
+    // poseBones: what the bones look like when the animator is first enabled.
+    void Build(const std::function<void()>& poseBones = [] {}) {
         body = &scene.CreateObject("Body");
         body->SetActive(false);
         hips = &scene.CreateObject("Hips", body);
         spine = &scene.CreateObject("Spine", hips);
+        poseBones();
         receiver = &body->AddComponent<Receiver>();
         animator = &body->AddComponent<engine::Animator>();
         animator->controller.asset = engine::Assets::Get<engine::AnimatorController>("controller.json");
@@ -196,6 +199,52 @@ TEST_F(AnimatorTest, DisabledAnimatorFreezesThePose) {
     animator->SetEnabled(true);
     Advance(0.1f);
     EXPECT_NEAR(HipsPitch(), 54.f, 1.f);  // carries on from 0.5 s
+}
+
+// Each state drives its own channels and shows the first-enable pose on the rest, whichever
+// bone or property the channels share: Spine's position (Swing) and scale (Die), Hips' rotation.
+TEST_F(AnimatorTest, StatesShowTheFirstPoseOnTheChannelsTheyLeaveAlone) {
+    Build([this] {
+        hips->SetLocalEulerAngles({10.f, 0.f, 0.f});
+        spine->SetLocalPosition({0.f, 5.f, 0.f});
+        spine->SetLocalScale(glm::vec3(2.f));
+    });
+    hips->SetLocalEulerAngles({30.f, 0.f, 0.f});  // moved after the first enable: not the rest
+    animator->Play("Swing");
+    Advance(0.5f);
+    EXPECT_NEAR(HipsPitch(), 45.f, 0.2f);
+    EXPECT_NEAR(spine->localPosition().y, 1.f, 1e-4f);
+    EXPECT_EQ(spine->localScale(), glm::vec3(2.f));
+    animator->Play("Die");
+    Advance(0.25f);
+    EXPECT_NEAR(HipsPitch(), 10.f, 1e-3f);
+    EXPECT_EQ(spine->localPosition(), glm::vec3(0.f, 5.f, 0.f));
+    EXPECT_NEAR(spine->localScale().x, 0.5f, 1e-4f);
+    animator->Play("Idle");
+    Advance(0.1f);
+    EXPECT_NEAR(HipsPitch(), 0.f, 1e-3f);
+    EXPECT_EQ(spine->localScale(), glm::vec3(2.f));
+}
+
+// A destroyed bone is left alone from the destroy on, and so is whatever later takes its memory.
+TEST_F(AnimatorTest, DestroyedBonesAreLeftAloneAndSoIsWhatTakesTheirPlace) {
+    Build();
+    engine::SceneObject& other = scene.CreateObject("Other");
+    animator->Play("Swing");
+    Advance(0.25f);
+    engine::Destroy(other);  // another object's destroy changes nothing here
+    Advance(0.25f);
+    EXPECT_NEAR(spine->localPosition().y, 1.f, 1e-4f);
+    engine::SceneObject* gone = spine;
+    engine::Destroy(*spine);
+    spine = nullptr;
+    Advance(0.25f);  // the same frame: the memory is still there, the handle already none
+    EXPECT_NEAR(gone->localPosition().y, 1.f, 1e-4f);
+    Frames(1);  // frees it
+    engine::SceneObject& reused = scene.CreateObject("Reused", hips);
+    Advance(0.1f);
+    EXPECT_EQ(reused.localPosition(), glm::vec3(0.f));
+    EXPECT_NEAR(HipsPitch(), 76.5f, 1.5f);  // the other bones play on (a normalised lerp: not quite linear)
 }
 
 TEST_F(AnimatorTest, AnEventThatDeactivatesItsObjectEndsTheStep) {

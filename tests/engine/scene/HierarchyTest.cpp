@@ -141,6 +141,9 @@ TEST(Hierarchy, TransformVersionChangesWithEveryPoseChangeHereOrAbove) {
         {"the same value again", [](SceneObject& r, SceneObject&, SceneObject&) { r.SetLocalPosition({1, 0, 0}); }, false},
         {"another tree", [](SceneObject&, SceneObject&, SceneObject& o) { o.SetLocalPosition({6, 0, 0}); }, false},
         {"a read", [](SceneObject& r, SceneObject&, SceneObject&) { (void)r.position(); }, false},
+        // Layer and flags share the stamp's word.
+        {"layer and activity", [](SceneObject& r, SceneObject& m, SceneObject&) {
+            m.SetLayer(31); r.SetLayer(-1); r.SetActive(false); r.SetActive(true); }, false},
         // The new parent's own stamps are older than the old chain's: the version still moves.
         {"new parent, pose kept", [](SceneObject&, SceneObject& m, SceneObject& o) { m.SetParent(&o); }, true},
         {"new parent, local kept", [](SceneObject& r, SceneObject& m, SceneObject&) { m.SetParent(&r, false); }, true},
@@ -152,8 +155,13 @@ TEST(Hierarchy, TransformVersionChangesWithEveryPoseChangeHereOrAbove) {
         const glm::mat4 pose = leaf.localToWorld();
         c.apply(root, mid, other);
         EXPECT_EQ(leaf.transformVersion() != before, c.moves);
-        if (leaf.transformVersion() == before) EXPECT_EQ(leaf.localToWorld(), pose);
+        if (leaf.transformVersion() == before) {
+            EXPECT_EQ(leaf.localToWorld(), pose);
+        }
     }
+    EXPECT_EQ(mid.layer(), 31);
+    EXPECT_EQ(root.layer(), -1);
+    EXPECT_TRUE(leaf.activeInHierarchy());
 }
 
 TEST(Hierarchy, DestroyIsDeferredAndHandlesTurnNoneAtOnce) {

@@ -155,6 +155,45 @@ TEST(Lifecycle, UpdatesFollowCreationOrderAcrossEnablingAndActivation) {
     EXPECT_EQ(Only(f.trace, "Update"), (Trace{"a.Update", "switch.Update", "c.Update"}));
 }
 
+// Every way an object above a component turns active or inactive reaches the dispatch.
+TEST(Lifecycle, UpdatesFollowTheActivityOfEveryObjectAbove) {
+    SceneFixture f;
+    SceneObject& root = f.scene.CreateObject("root");
+    SceneObject& mid = f.scene.CreateObject("mid", &root);
+    f.scene.CreateObject("leaf", &mid).AddComponent<Tracer>(f.trace, "leaf");
+    SceneObject& away = f.scene.CreateObject("away");
+    away.SetActive(false);
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Trace updates;
+    };
+    const Case cases[] = {
+        {"none", [] {}, {"leaf.Update"}},
+        {"grandparent off", [&] { root.SetActive(false); }, {}},
+        {"grandparent on", [&] { root.SetActive(true); }, {"leaf.Update"}},
+        {"moved under an inactive object", [&] { mid.SetParent(&away); }, {}},
+        {"that object on", [&] { away.SetActive(true); }, {"leaf.Update"}},
+        {"moved back, that object off",
+         [&] {
+             mid.SetParent(&root);
+             away.SetActive(false);
+         },
+         {"leaf.Update"}},
+        {"added under an inactive object",
+         [&] { f.scene.CreateObject("new", &away).AddComponent<Tracer>(f.trace, "new"); },
+         {"leaf.Update"}},
+        {"its parent on", [&] { away.SetActive(true); }, {"leaf.Update", "new.Update"}},
+        {"parent destroyed", [&] { Destroy(mid); }, {"new.Update"}},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        f.trace.clear();
+        f.Frames(1);
+        EXPECT_EQ(Only(f.trace, "Update"), c.updates) << c.change;
+    }
+}
+
 TEST(SceneTeardown, DroppingASceneRunsTheDestroyPathOfEveryObject) {
     std::vector<std::string> trace;
     {
