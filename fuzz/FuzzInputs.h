@@ -46,7 +46,7 @@ inline bool LoadAssetInput(std::string_view bytes) {
     constexpr const char* kPath = "fuzzed.json";
     engine::LoadContext ctx{kPath};
     ctx.objectLimit = kMaxObjectsPerInput;
-    const engine::Asset* asset = engine::Assets::LoadText(kPath, std::string(bytes), ctx);
+    const engine::Asset* asset = engine::Assets::LoadText(kPath, bytes, ctx);
     const bool explained = asset || !ctx.errors().empty();
     // Physics settings apply themselves when they load: a fuzzed one replaced the shipped layers.
     const bool replacedPhysics = dynamic_cast<const engine::PhysicsSettings*>(asset) != nullptr;

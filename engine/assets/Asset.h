@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-namespace engine {
+#include "engine/assets/LoadContext.h"
 
-class LoadContext;
+namespace engine {
 
 // An authored data object read from a JSON file under assets/ ({"type": "Name", fields...}).
 // Loaded once and kept for the whole run; AssetRef fields point at it.
@@ -16,6 +16,9 @@ public:
     // After the fields are read: derive run-time data and report what the fields alone cannot
     // check (through ctx.Fail).
     virtual void OnLoaded(LoadContext& ctx) { (void)ctx; }
+    // Before OnLoaded, the document the fields were read from, which the loader drops next: an
+    // asset that keeps a part of it whole moves that part out instead of copying it.
+    virtual void TakeDocument(json& document) { (void)document; }
 
 private:
     std::string path_;

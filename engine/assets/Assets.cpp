@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/assets/internal/JsonText.h"
 #include "engine/core/Log.h"
 
 #ifndef HORDE_ASSETS_DIR
@@ -82,37 +83,9 @@ int NestingDepth(std::string_view text) {
     return deepest;
 }
 
-// Builds the document and, when the text stops being JSON, keeps where: one pass for both. It
-// stops at the first array or object nested deeper than kMaxJsonDepth.
-class DomParserWithErrorPlace : public nlohmann::detail::json_sax_dom_parser<json> {
-public:
-    explicit DomParserWithErrorPlace(json& out) : json_sax_dom_parser(out, false) {}
-    size_t offset = 0;  // the parser's error offset (it counts the byte it stopped at)
-    bool tooDeep = false;
-    bool start_object(std::size_t elements) { return Enter() && json_sax_dom_parser::start_object(elements); }
-    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
-    bool start_array(std::size_t elements) { return Enter() && json_sax_dom_parser::start_array(elements); }
-    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
-        offset = position;
-        return false;
-    }
-
-private:
-    int depth_ = 0;
-    bool Enter() {
-        tooDeep = ++depth_ > kMaxJsonDepth;
-        return !tooDeep;
-    }
-    bool Leave() {
-        --depth_;
-        return true;
-    }
-};
-
 // "line L, column C" of the parser's error offset in text. The line breaks are found by memchr:
 // a byte-by-byte count costs a traced comparison a byte under the fuzzer.
-std::string JsonErrorPlace(const std::string& text, size_t offset) {
+std::string JsonErrorPlace(std::string_view text, size_t offset) {
     const size_t index = std::min(offset > 0 ? offset - 1 : 0, text.size());
     const char* const begin = text.data();
     const char* const end = begin + index;
@@ -158,7 +131,7 @@ bool Assets::ReadJson(std::string_view path, json& out, LoadContext& ctx) {
     return ParseJson(text, out, ctx);
 }
 
-bool Assets::ParseJson(const std::string& text, json& out, LoadContext& ctx) {
+bool Assets::ParseJson(std::string_view text, json& out, LoadContext& ctx) {
     if (text.size() > kMaxJsonBytes) {
         ctx.Fail("a file of at most " + std::to_string(kMaxJsonBytes >> 20) + " MB (it has " +
                  std::to_string(text.size()) + " bytes)");
@@ -167,15 +140,13 @@ bool Assets::ParseJson(const std::string& text, json& out, LoadContext& ctx) {
     // Text nested too deep is refused as such even where it also breaks as JSON. The parser
     // follows the nesting of what it reads, so the scan for it runs only on text that did not
     // parse (under the fuzzer the scan of every input took a tenth of the time).
-    DomParserWithErrorPlace parser(out);
-    const bool parsed = json::sax_parse(text, &parser);
-    if (!parsed) out = json(json::value_t::discarded);
-    if (parser.tooDeep || (!parsed && NestingDepth(text) > kMaxJsonDepth)) {
+    const JsonTextParse parse = ParseJsonText(text, out, kMaxJsonDepth);
+    if (parse.tooDeep || (!parse.parsed && NestingDepth(text) > kMaxJsonDepth)) {
         ctx.Fail("JSON nested at most " + std::to_string(kMaxJsonDepth) + " levels deep");
         return false;
     }
-    if (!parsed) {
-        ctx.Fail("valid JSON (it breaks at " + JsonErrorPlace(text, parser.offset) + ")");
+    if (!parse.parsed) {
+        ctx.Fail("valid JSON (it breaks at " + JsonErrorPlace(text, parse.errorOffset) + ")");
         return false;
     }
     return true;
@@ -191,14 +162,14 @@ Asset* Assets::Load(std::string_view path, LoadContext& ctx) {
     return LoadFrom(key, nullptr, ctx);
 }
 
-Asset* Assets::LoadText(std::string_view path, const std::string& text, LoadContext& ctx) {
+Asset* Assets::LoadText(std::string_view path, std::string_view text, LoadContext& ctx) {
     const std::string key(path);
     db().loaded.erase(key);
     db().failed.erase(key);
     return LoadFrom(key, &text, ctx);
 }
 
-Asset* Assets::LoadFrom(const std::string& key, const std::string* text, LoadContext& ctx) {
+Asset* Assets::LoadFrom(const std::string& key, const std::string_view* text, LoadContext& ctx) {
     Database& d = db();
     if (std::find(d.loading.begin(), d.loading.end(), key) != d.loading.end()) {
         ctx.Fail("no cycle of assets through " + key);
@@ -224,7 +195,10 @@ Asset* Assets::LoadFrom(const std::string& key, const std::string* text, LoadCon
     std::unique_ptr<Asset> asset = type->makeAsset();
     asset->SetPath(key);
     TypeRegistry::ReadFields(*type, asset.get(), doc, own, {"type"});
-    if (own.ok()) asset->OnLoaded(own);
+    if (own.ok()) {
+        asset->TakeDocument(doc);
+        asset->OnLoaded(own);
+    }
     d.loading.pop_back();
     if (!own.ok()) {
         return Refuse(key, own, ctx);

@@ -21,7 +21,7 @@ public:
     static bool ReadText(std::string_view path, std::string& out);
     static bool ReadJson(std::string_view path, json& out, LoadContext& ctx);
     // The same checks on text already in memory (size, nesting, syntax).
-    static bool ParseJson(const std::string& text, json& out, LoadContext& ctx);
+    static bool ParseJson(std::string_view text, json& out, LoadContext& ctx);
 
     // The asset at path, loaded on first use; errors go to ctx (with the file and pointer) and
     // the result is null.
@@ -46,7 +46,7 @@ public:
     // Loads text from memory as the asset at path (replacing one loaded there before), with
     // the assets it refers to from the folder; tools and fuzzing feed it without files. The
     // text is held to ctx.objectLimit, the files it refers to to their usual bound.
-    static Asset* LoadText(std::string_view path, const std::string& text, LoadContext& ctx);
+    static Asset* LoadText(std::string_view path, std::string_view text, LoadContext& ctx);
 
     // Adds an asset made in code under a path (tests, generated data).
     static void Put(std::string path, std::unique_ptr<Asset> asset);
@@ -57,7 +57,7 @@ public:
     static void Forget(std::string_view path);  // drops one loaded asset, or the memory of its failure
 
 private:
-    static Asset* LoadFrom(const std::string& key, const std::string* text, LoadContext& ctx);
+    static Asset* LoadFrom(const std::string& key, const std::string_view* text, LoadContext& ctx);
 };
 
 }  // namespace engine

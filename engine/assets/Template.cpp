@@ -10,7 +10,11 @@
 namespace engine {
 
 ENGINE_ASSET(Template, engine::Asset) {
-    t.Custom("root", [](Template& tmpl, const json& v, LoadContext&) { tmpl.root = v; });
+    t.Custom("root", [](Template&, const json&, LoadContext&) {});  // moved out whole in TakeDocument
+}
+
+void Template::TakeDocument(json& document) {
+    if (const auto it = document.find("root"); it != document.end()) root = std::move(*it);
 }
 
 namespace {

@@ -24,6 +24,7 @@ class Template : public Asset {
 public:
     json root;
     uint64_t objectCount = 0;  // the scene objects it makes, counted when it loads; 0 for one made in code
+    void TakeDocument(json& document) override;
     void OnLoaded(LoadContext& ctx) override;
 };
 

@@ -205,6 +205,24 @@ TEST_F(TemplateTest, ALowerObjectLimitHoldsTheTextFromMemoryNotTheFilesItNames) 
     engine::Assets::Forget("pair.json");
 }
 
+// Text from memory is a view, read to its own end and no further (the fuzzing harness hands over
+// its input buffer as it is, with no terminating NUL): the whole object loads, one cut a byte
+// short breaks at the view's end.
+TEST_F(TemplateTest, TextFromMemoryIsReadToTheEndOfItsView) {
+    const std::string buffer = R"({"type":"Template","root":{"name":"Cut"}}{"beyond":1})";
+    const std::string_view text(buffer.data(), buffer.find("}}") + 2);
+    engine::LoadContext ctx{"view.json"};
+    const auto* tmpl = dynamic_cast<const engine::Template*>(engine::Assets::LoadText("view.json", text, ctx));
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(tmpl->root, engine::json::parse(R"({"name":"Cut"})"));
+
+    engine::LoadContext cut{"view.json"};
+    EXPECT_EQ(engine::Assets::LoadText("view.json", text.substr(0, text.size() - 1), cut), nullptr);
+    EXPECT_EQ(cut.errors(),
+              std::vector<std::string>{"view.json: /: expected valid JSON (it breaks at line 1, column 41)"});
+    engine::Assets::Forget("view.json");
+}
+
 TEST_F(TemplateTest, AssetPathsStayInsideTheFolder) {
     engine::LoadContext ctx{"x"};
     EXPECT_EQ(engine::Assets::Load("../etc/passwd", ctx), nullptr);
