@@ -6,6 +6,11 @@
 
 #include "fuzz/FuzzInputs.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::PrepareAssetInputs();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::LoadAssetInput(std::string_view(reinterpret_cast<const char*>(data), size))) __builtin_trap();
     return 0;

@@ -34,15 +34,20 @@ inline bool ReadSaveInput(std::string_view bytes) {
 // input is refused at its count, before anything is built, as the game's own bound refuses.
 inline constexpr uint64_t kMaxObjectsPerInput = 500;
 
+// Loads what the asset inputs lean on before the first input: the shipped layers and the level
+// list with its levels. The list's first load takes seconds under the sanitizers, which inside an
+// input's time counted against libFuzzer's hang limit on a busy machine.
+inline void PrepareAssetInputs() {
+    engine::Log::SetEcho(false);
+    (void)engine::PhysicsSettings::Default();
+    engine::LoadContext ctx{"config/levels.json"};
+    (void)engine::Assets::Load("config/levels.json", ctx);
+}
+
 // Loads bytes, from memory, as one asset file among the shipped ones (which load from the asset
 // folder once and stay loaded): a template, level, configuration container or UI asset,
 // whichever its type names. It must load or fail with a message.
 inline bool LoadAssetInput(std::string_view bytes) {
-    static const bool ready = [] {
-        engine::Log::SetEcho(false);
-        return engine::PhysicsSettings::Default() != nullptr;
-    }();
-    (void)ready;
     constexpr const char* kPath = "fuzzed.json";
     engine::LoadContext ctx{kPath};
     ctx.objectLimit = kMaxObjectsPerInput;

@@ -39,6 +39,7 @@ TEST(FuzzRegressions, EveryKeptInputKeepsItsReadersPromise) {
         {"replay", fuzz::ReadReplayInput},     // refused naming a line, or reads back to itself
         {"options", fuzz::ParseOptionsInput},  // options within their limits, or a message
     };
+    fuzz::PrepareAssetInputs();
     for (const Kind& kind : kinds) {
         const auto inputs = Inputs(kind.folder);
         EXPECT_FALSE(inputs.empty()) << kind.folder;
