@@ -152,7 +152,9 @@ void PhysicsStep::SyncColliders() {
         const Bounds& after = p.shape.aabb;
         if (p.body >= 0 || before.center != after.center || before.extents != after.extents)
             ListOf(p.layer, p.trigger).dirty = true;
-        const int layer = LayerOf(*p.collider);
+        const int objectLayer = p.collider->object().layer();
+        p.inLayers = objectLayer >= 0 && objectLayer <= 31;
+        const int layer = std::clamp(objectLayer, 0, 31);
         if (layer != p.layer || p.collider->isTrigger != p.trigger) MoveToList(p, slot, layer, p.collider->isTrigger);
         if (BodyState* b = BodyOf(p); b && !p.trigger) {
             // The mass follows the first solid collider, preferring one on the body's own object.
@@ -167,6 +169,7 @@ void PhysicsStep::SyncColliders() {
         w.triggers[layer].RemoveIf(gone);
         w.stale[layer] = false;
     }
+    w.shapeEditsSynced = w.shapeEdits;
 }
 
 }  // namespace engine

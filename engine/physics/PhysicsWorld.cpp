@@ -50,10 +50,13 @@ void PhysicsWorld::Step(float dt) {
         P::PushOutBoxes();
         P::ProjectJoints();
         P::UpdateSleep(dt);
+        W().placingMoves = true;
         P::WriteBack();
         escaped = P::RefreshBodyColliders();
+        W().placingMoves = false;
     }
     P::FindTriggerPairs(escaped);
+    P::SettleMoved();
     P::CollectExits();
     P::Deliver();
 }

@@ -54,6 +54,12 @@ public:
     void DispatchLateUpdate();
     void EndFrame();  // frees what was destroyed this frame
 
+    // Called for watched objects (SceneObject::AddWatcher): a change of the pose, the world
+    // transform turning stale (so a watcher that keeps the transform current hears of every
+    // move from above) and a change of the layer.
+    using WatchHook = void (*)(SceneObject&);
+    void SetWatchHook(WatchHook hook) { watchHook_ = hook; }
+
     size_t ObjectCount() const { return objects_.size(); }
     size_t ComponentCount() const { return components_.size(); }
     size_t RoutineCount() const { return routines_.size(); }
@@ -108,6 +114,7 @@ private:
     };
     Pass* pass_ = nullptr;
     uint64_t nextOrder_ = 0;
+    WatchHook watchHook_ = [](SceneObject&) {};
     uint64_t poseChanges_ = 0;  // counts the local pose changes of its objects, for their versions
     bool delistDue_ = false;    // some listed component may have stopped running
     // Objects whose active state a SetActive or SetParent changed, shared by nested changes (a

@@ -124,7 +124,16 @@ std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" +
 // one visit per bone, not one per bone below it.
 // A stamp from the scene's count, not a count of its own: a child's version is the largest
 // stamp above it, which a new parent could otherwise make smaller.
-void SceneObject::StampPose() { poseStamp_ = ++scene_->poseChanges_; }
+void SceneObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    if (watchers_) scene_->watchHook_(*this);
+}
+
+void SceneObject::StampPose() {
+    poseStamp_ = ++scene_->poseChanges_;
+    if (watchers_) scene_->watchHook_(*this);
+}
 
 void SceneObject::PoseChanged() {
     StampPose();
@@ -134,6 +143,7 @@ void SceneObject::PoseChanged() {
 void SceneObject::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    if (watchers_) scene_->watchHook_(*this);
     for (SceneObject* child : children_) child->MarkWorldDirty();
 }
 

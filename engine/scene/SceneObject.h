@@ -69,7 +69,12 @@ public:
     const std::string& name() const { return name_.str(); }
     void SetName(std::string name) { name_ = SharedName(name); }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
+    // An object something derives data from (physics, from the objects of its colliders): while
+    // it has watchers, the scene's watch hook hears of each change of its pose, of its world
+    // transform turning stale and of its layer.
+    void AddWatcher() { ++watchers_; }
+    void RemoveWatcher() { --watchers_; }
     bool destroyed() const { return destroyed_; }
 
     // Active flags. Activation changes run OnEnable/OnDisable below this object at once.
@@ -215,6 +220,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     mutable bool worldDirty_ = true;
+    uint16_t watchers_ = 0;
     SceneObject* parent_ = nullptr;
     uint64_t poseStamp_ = 0;  // the scene's pose count when this object's own pose last changed
     SharedName name_;         // shared: a crowd's objects carry the same few names

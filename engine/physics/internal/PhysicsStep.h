@@ -117,6 +117,12 @@ struct PhysicsStep {
 
     // Registration (PhysicsRegistration.cpp).
     static void WakeSleepersNear(const Bounds& area);
+
+    // Changes made by code between steps (PhysicsStepMoves.cpp): the scene's watch hook for
+    // the objects of colliders lists their colliders in WorldState::moved.
+    static void ObjectChanged(SceneObject& object);
+    static void NoteMoved(int slot);
+    static void SettleMoved();  // the lists and shapes are current: nothing is listed
 };
 
 }  // namespace engine

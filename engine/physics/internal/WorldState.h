@@ -35,7 +35,15 @@ struct ColliderProxy {
     static constexpr uint64_t kUnplaced = ~uint64_t{0};
     uint64_t placedVersion = kUnplaced;  // the object's transform version
     LocalShape placedLocal;
-    Bounds swept;  // the box the broadphase saw this step
+    Bounds swept;          // the box the broadphase saw this step
+    bool inLayers = true;  // its object's layer is one of the 32 a query's mask can name
+    bool moved = false;    // listed in WorldState::moved
+};
+
+// A registration of a collider: still the same one while the slot holds that serial.
+struct ColliderSlot {
+    int slot;
+    uint32_t serial;
 };
 
 struct BodyState {
@@ -100,6 +108,17 @@ struct WorldState {
 
     std::array<SweepList, 32> solids, triggers;
     std::array<bool, 32> stale{};  // a list holds entries of colliders that left
+
+    // Between steps the sorted lists hold each collider where the step left it, which the
+    // queries search. What code changed since is listed here: the colliders whose object moved
+    // (or whose world transform turned stale: a move from above) or changed layer, and those
+    // that joined, whose entries are not sorted in yet. The step empties it once its lists and
+    // shapes are current; its own write-back, which places what it moves, is not listed.
+    std::vector<ColliderSlot> moved;
+    bool placingMoves = false;
+    // Writes of colliders' shape fields (ShapeField), and their count at the last sync: while
+    // they differ, a shape may differ from its kept one, and the queries test every collider.
+    uint64_t shapeEdits = 1, shapeEditsSynced = 0;
 
     std::array<uint32_t, 32> layerMatrix;  // bit b of row a: layers a and b collide
     glm::vec3 gravity{0.f, -9.81f, 0.f};
