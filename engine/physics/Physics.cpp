@@ -53,7 +53,8 @@ void VisitIfInReach(const ColliderProxy& p, const Bounds& reach, uint32_t layerM
 // entries (swept boxes, which hold the shapes) are searched in the lists of the mask's layers,
 // and only the entries meeting the reach are read further. A shape carried along by its body
 // is placed afresh, as it differs from its placement in the last bits (the reach's margin
-// covers that for the box test). The colliders listed as moved are tested one by one.
+// covers that for the box test). The colliders code moved are placed from the queues of the
+// mask's layers and searched in their records.
 template <class Visit>
 void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers triggers, Visit&& visit) {
     WorldState& w = WorldState::Get();
@@ -74,9 +75,15 @@ void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers tri
         const int layer = std::countr_zero(layers);
         w.solids[layer].ForEachMeeting(lo, hi, listed);
         w.triggers[layer].ForEachMeeting(lo, hi, listed);
+        PhysicsStep::PlaceQueued(layer);
+        for (const MovedRecord& r : w.moves[layer].placed) {
+            if (!reach.Intersects(r.box)) continue;
+            const ColliderProxy& p = w.colliders[r.slot];
+            if (!p.collider || p.serial != r.serial || p.queuedIn >= 0 || p.placings != r.placing) continue;
+            if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) continue;
+            visit(p, p.shape);
+        }
     }
-    for (const ColliderSlot& m : w.moved)
-        if (w.Alive(m.slot, m.serial)) VisitIfInReach(w.colliders[m.slot], reach, layerMask, triggers, visit);
 }
 
 bool Direction(const glm::vec3& direction, glm::vec3& unit) {

@@ -56,9 +56,8 @@ void PhysicsWorld::Add(Collider& c) {
     PhysicsStep::ListOf(p.layer, p.trigger).Add(slot, p.serial, p.shape.aabb);
     c.slot_ = slot;
     ++w.colliderCount;
-    PhysicsStep::NoteMoved(slot);  // not sorted into its list before the next step
-    c.object().AddWatcher();
-    c.object().scene().SetWatchHook(&PhysicsStep::ObjectChanged);
+    PhysicsStep::NoteMoved(slot, c.object().layer());  // not sorted into its list before the next step
+    PhysicsStep::Watch(slot, c.object());
 }
 
 void PhysicsWorld::Unpark(Rigidbody& b) { PhysicsStep::Unpark(b.slot_); }
@@ -74,7 +73,7 @@ void PhysicsWorld::Remove(Collider& c) {
     if (BodyState* b = PhysicsStep::BodyOf(p); b && b->massCollider == slot) b->massCollider = -1;
     if (PhysicsStep::BodyAlive(p.body, p.bodySerial)) --w.bodies[p.body].colliders;
     p.collider = nullptr;
-    c.object().RemoveWatcher();
+    PhysicsStep::Unwatch(slot, c.object());
     w.freeColliders.push_back(slot);
     c.slot_ = -1;
     --w.colliderCount;

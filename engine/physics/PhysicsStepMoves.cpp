@@ -1,31 +1,80 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/PhysicsStep.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 void NoteShapeEdit() { ++WorldState::Get().shapeEdits; }
 
-void PhysicsStep::ObjectChanged(SceneObject& object) {
-    if (W().placingMoves) return;
-    for (const auto& c : object.components())
-        if (const Collider* collider = ComponentAs<Collider>(c.get()); collider && collider->slot_ >= 0)
-            NoteMoved(collider->slot_);
+void PhysicsStep::Watch(int slot, SceneObject& object) {
+    W().colliders[slot].nextOnObject = object.watchSlot();
+    object.SetWatchSlot(slot);
+    object.scene().SetWatchHook(&PhysicsStep::ObjectChanged);
 }
 
-void PhysicsStep::NoteMoved(int slot) {
+void PhysicsStep::Unwatch(int slot, SceneObject& object) {
+    WorldState& w = W();
+    const int next = w.colliders[slot].nextOnObject;
+    if (object.watchSlot() == slot) {
+        object.SetWatchSlot(next);
+        return;
+    }
+    for (int s = object.watchSlot(); s >= 0; s = w.colliders[s].nextOnObject)
+        if (w.colliders[s].nextOnObject == slot) {
+            w.colliders[s].nextOnObject = next;
+            return;
+        }
+}
+
+void PhysicsStep::ObjectChanged(SceneObject& object) {
+    WorldState& w = W();
+    if (w.placingMoves) return;
+    for (int slot = object.watchSlot(); slot >= 0; slot = w.colliders[slot].nextOnObject)
+        NoteMoved(slot, object.layer());
+}
+
+void PhysicsStep::NoteMoved(int slot, int objectLayer) {
     WorldState& w = W();
     ColliderProxy& p = w.colliders[slot];
-    if (p.moved) return;
     p.moved = true;
-    w.moved.push_back({slot, p.serial});
+    const int layer = objectLayer >= 0 && objectLayer <= 31 ? objectLayer : WorldState::kNoLayer;
+    if (p.queuedIn == layer) return;
+    p.queuedIn = static_cast<int8_t>(layer);
+    LayerMoves& moves = w.moves[layer];
+    if (moves.queued.empty() && moves.placed.empty()) w.movedLayers.push_back(layer);
+    moves.queued.push_back({slot, p.serial});
+}
+
+void PhysicsStep::PlaceQueued(int layer) {
+    WorldState& w = W();
+    LayerMoves& moves = w.moves[layer];
+    for (const ColliderSlot& q : moves.queued) {
+        if (!w.Alive(q.slot, q.serial)) continue;
+        ColliderProxy& p = w.colliders[q.slot];
+        if (p.queuedIn != layer) continue;  // queued again for another layer
+        p.queuedIn = -1;
+        RefreshShape(p);
+        moves.placed.push_back({p.shape.aabb, q.slot, q.serial, ++p.placings});
+    }
+    moves.queued.clear();
 }
 
 void PhysicsStep::SettleMoved() {
     WorldState& w = W();
-    for (const ColliderSlot& m : w.moved)
-        if (w.Alive(m.slot, m.serial)) w.colliders[m.slot].moved = false;
-    w.moved.clear();
+    auto settle = [&](int slot, uint32_t serial) {
+        if (!w.Alive(slot, serial)) return;
+        w.colliders[slot].moved = false;
+        w.colliders[slot].queuedIn = -1;
+    };
+    for (int layer : w.movedLayers) {
+        LayerMoves& moves = w.moves[layer];
+        for (const ColliderSlot& q : moves.queued) settle(q.slot, q.serial);
+        for (const MovedRecord& r : moves.placed) settle(r.slot, r.serial);
+        moves.queued.clear();
+        moves.placed.clear();
+    }
+    w.movedLayers.clear();
 }
 
 }  // namespace engine

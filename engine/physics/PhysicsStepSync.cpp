@@ -150,7 +150,9 @@ void PhysicsStep::SyncColliders() {
         const Bounds before = p.shape.aabb;
         RefreshShape(p);
         const Bounds& after = p.shape.aabb;
-        if (p.body >= 0 || before.center != after.center || before.extents != after.extents)
+        // A collider a query placed since the step has its new shape already, but its old box
+        // in the list.
+        if (p.body >= 0 || p.moved || before.center != after.center || before.extents != after.extents)
             ListOf(p.layer, p.trigger).dirty = true;
         const int objectLayer = p.collider->object().layer();
         p.inLayers = objectLayer >= 0 && objectLayer <= 31;

@@ -54,9 +54,8 @@ public:
     void DispatchLateUpdate();
     void EndFrame();  // frees what was destroyed this frame
 
-    // Called for watched objects (SceneObject::AddWatcher): a change of the pose, the world
-    // transform turning stale (so a watcher that keeps the transform current hears of every
-    // move from above) and a change of the layer.
+    // Called for watched objects (SceneObject::watchSlot): a change of the pose, the world
+    // transform turning stale and a change of the layer.
     using WatchHook = void (*)(SceneObject&);
     void SetWatchHook(WatchHook hook) { watchHook_ = hook; }
 

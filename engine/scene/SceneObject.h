@@ -70,11 +70,12 @@ public:
     void SetName(std::string name) { name_ = SharedName(name); }
     int layer() const { return layer_; }
     void SetLayer(int layer);
-    // An object something derives data from (physics, from the objects of its colliders): while
-    // it has watchers, the scene's watch hook hears of each change of its pose, of its world
-    // transform turning stale and of its layer.
-    void AddWatcher() { ++watchers_; }
-    void RemoveWatcher() { --watchers_; }
+    // An object something keeps data derived from (physics: the shapes of its colliders) holds
+    // the watcher's own index for it, -1 while unwatched. The scene's watch hook hears of every
+    // change of a watched object's pose, of its world transform turning stale (so a watcher that
+    // keeps the transform current hears of moves from above) and of its layer.
+    int watchSlot() const { return watchSlot_; }
+    void SetWatchSlot(int slot) { watchSlot_ = slot; }
     bool destroyed() const { return destroyed_; }
 
     // Active flags. Activation changes run OnEnable/OnDisable below this object at once.
@@ -220,7 +221,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     mutable bool worldDirty_ = true;
-    uint16_t watchers_ = 0;
+    int watchSlot_ = -1;
     SceneObject* parent_ = nullptr;
     uint64_t poseStamp_ = 0;  // the scene's pose count when this object's own pose last changed
     SharedName name_;         // shared: a crowd's objects carry the same few names

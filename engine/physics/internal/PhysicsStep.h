@@ -119,10 +119,13 @@ struct PhysicsStep {
     static void WakeSleepersNear(const Bounds& area);
 
     // Changes made by code between steps (PhysicsStepMoves.cpp): the scene's watch hook for
-    // the objects of colliders lists their colliders in WorldState::moved.
+    // the objects of colliders queues their colliders (WorldState::moves).
     static void ObjectChanged(SceneObject& object);
-    static void NoteMoved(int slot);
-    static void SettleMoved();  // the lists and shapes are current: nothing is listed
+    static void NoteMoved(int slot, int objectLayer);
+    static void PlaceQueued(int layer);
+    static void SettleMoved();  // the lists and shapes are current: nothing is queued
+    static void Watch(int slot, SceneObject& object);
+    static void Unwatch(int slot, SceneObject& object);
 };
 
 }  // namespace engine

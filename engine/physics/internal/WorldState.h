@@ -35,15 +35,39 @@ struct ColliderProxy {
     static constexpr uint64_t kUnplaced = ~uint64_t{0};
     uint64_t placedVersion = kUnplaced;  // the object's transform version
     LocalShape placedLocal;
-    Bounds swept;          // the box the broadphase saw this step
-    bool inLayers = true;  // its object's layer is one of the 32 a query's mask can name
-    bool moved = false;    // listed in WorldState::moved
+    Bounds swept;           // the box the broadphase saw this step
+    bool inLayers = true;   // its object's layer is one of the 32 a query's mask can name
+    int nextOnObject = -1;  // the next collider slot on the same object (SceneObject::watchSlot)
+    // Changed by code since the step (LayerMoves): no longer where the sorted lists hold it.
+    bool moved = false;
+    int8_t queuedIn = -1;   // the layer whose queue holds it for placing (kNoLayer beyond them), -1 for none
+    uint32_t placings = 0;  // counts its placings from a queue, to spot stale records
 };
 
 // A registration of a collider: still the same one while the slot holds that serial.
 struct ColliderSlot {
     int slot;
     uint32_t serial;
+};
+
+// A collider placed from a queue of moves, its box beside it for the queries' first test.
+struct MovedRecord {
+    Bounds box;
+    int slot;
+    uint32_t serial;
+    uint32_t placing;  // valid while the collider's count of placings is this
+};
+
+// Between steps the sorted lists hold each collider where the step left it, which the queries
+// search. What code changed since goes to the queue of the layer its object is on now: the
+// colliders whose object moved (or whose world transform turned stale, a move from above) or
+// changed layer, and those that joined, which are not sorted in yet. A query of the layer
+// places the queued ones (once a move: what the next sync would do) and keeps them as records.
+// The step empties both once its lists and shapes are current; its own write-back, which
+// places what it moves, is not queued.
+struct LayerMoves {
+    std::vector<ColliderSlot> queued;
+    std::vector<MovedRecord> placed;
 };
 
 struct BodyState {
@@ -109,12 +133,9 @@ struct WorldState {
     std::array<SweepList, 32> solids, triggers;
     std::array<bool, 32> stale{};  // a list holds entries of colliders that left
 
-    // Between steps the sorted lists hold each collider where the step left it, which the
-    // queries search. What code changed since is listed here: the colliders whose object moved
-    // (or whose world transform turned stale: a move from above) or changed layer, and those
-    // that joined, whose entries are not sorted in yet. The step empties it once its lists and
-    // shapes are current; its own write-back, which places what it moves, is not listed.
-    std::vector<ColliderSlot> moved;
+    static constexpr int kNoLayer = 32;  // the queue of objects on a layer no mask names
+    std::array<LayerMoves, 33> moves;
+    std::vector<int> movedLayers;  // the layers with a queue or records, each once
     bool placingMoves = false;
     // Writes of colliders' shape fields (ShapeField), and their count at the last sync: while
     // they differ, a shape may differ from its kept one, and the queries test every collider.
