@@ -75,6 +75,12 @@ void PhysicsStep::SettleMoved() {
         moves.placed.clear();
     }
     w.movedLayers.clear();
+    std::vector<int>& carried = S().carried;
+    for (int slot : carried) {
+        const ColliderProxy& p = w.colliders[slot];
+        NoteMoved(slot, p.inLayers ? p.layer : WorldState::kNoLayer);
+    }
+    carried.clear();
 }
 
 }  // namespace engine

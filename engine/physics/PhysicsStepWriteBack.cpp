@@ -64,8 +64,7 @@ bool PhysicsStep::RefreshBodyColliders() {
             p.shape.p1 += d;
             p.shape.aabb.center += d;
             p.placedVersion = ColliderProxy::kUnplaced;  // carried, not placed: placed afresh next time
-            // A current world transform, so that a move from above reaches the watch hook.
-            p.collider->object().localToWorld();
+            S().carried.push_back(static_cast<int>(&p - w.colliders.data()));
         } else if (b.dynamic || p.collider->object().parent()) {
             RefreshShape(p);
         } else {
