@@ -20,9 +20,11 @@ size_t PairTracker::Find(uint64_t key) const {
 PairEvent PairTracker::Touch(uint32_t serialA, int slotA, uint32_t serialB, int slotB) {
     if ((count_ + 1) * 2 > table_.size()) Grow();
     const uint64_t key = TrackedPair::Key(serialA, serialB);
-    TrackedPair& p = table_[Find(key)];
-    p.stamp = stamp_;
+    const size_t slot = Find(key);
+    TrackedPair& p = table_[slot];
+    touched_[slot / 64] |= Bit(slot);
     if (p.key == key) return PairEvent::Stay;
+    used_[slot / 64] |= Bit(slot);
     p.key = key;
     const bool aFirst = serialA < serialB;
     p.slotA = aFirst ? slotA : slotB;
@@ -41,21 +43,33 @@ void PairTracker::Erase(size_t index) {
         const bool homeBetween = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
         if (!homeBetween) {
             table_[hole] = table_[i];
+            touched_[hole / 64] = (touched_[hole / 64] & ~Bit(hole)) | (touched_[i / 64] & Bit(i) ? Bit(hole) : 0);
             hole = i;
         }
     }
     table_[hole] = TrackedPair{};
+    used_[hole / 64] &= ~Bit(hole);
+    touched_[hole / 64] &= ~Bit(hole);
     --count_;
 }
 
 void PairTracker::Grow() {
     std::vector<TrackedPair> old;
     old.swap(table_);
+    std::vector<uint64_t> oldTouched;
+    oldTouched.swap(touched_);
     table_.assign(old.empty() ? 64 : old.size() * 2, TrackedPair{});
+    used_.assign(table_.size() / 64, 0);
+    touched_.assign(table_.size() / 64, 0);
     // The table is at most half full, so this many pairs can end in one step.
     endedKeys_.reserve(table_.size() / 2);
-    for (const TrackedPair& p : old)
-        if (p.key) table_[Find(p.key)] = p;
+    for (size_t i = 0; i < old.size(); ++i) {
+        if (!old[i].key) continue;
+        const size_t slot = Find(old[i].key);
+        table_[slot] = old[i];
+        used_[slot / 64] |= Bit(slot);
+        if (oldTouched[i / 64] & Bit(i)) touched_[slot / 64] |= Bit(slot);
+    }
 }
 
 }  // namespace engine
