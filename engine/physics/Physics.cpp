@@ -51,9 +51,8 @@ void VisitIfInReach(const ColliderProxy& p, const Bounds& reach, uint32_t layerM
 
 // The colliders code did not touch since the step are where its sorted lists hold them: their
 // entries (swept boxes, which hold the shapes) are searched in the lists of the mask's layers,
-// and only the entries meeting the reach are read further. The colliders code moved, and those
-// whose shapes the step carried along with their bodies, are placed from the queues of the
-// mask's layers and searched in their records.
+// and only the entries meeting the reach are read further. The colliders code moved are placed
+// from the queues of the mask's layers and searched in their records.
 template <class Visit>
 void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers triggers, Visit&& visit) {
     WorldState& w = WorldState::Get();
@@ -65,9 +64,12 @@ void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers tri
     const glm::vec3 lo = reach.min(), hi = reach.max();
     auto listed = [&](const SweepEntry& e) {
         const ColliderProxy& p = w.colliders[e.slot];
-        if (!p.collider || p.serial != e.serial || p.moved || !p.inLayers) return;
+        if (!p.collider || p.serial != e.serial || w.Moved(p) || !p.inLayers) return;
         if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) return;
-        if (reach.Intersects(p.shape.aabb)) visit(p, p.shape);
+        // A shape carried along by its body differs from its placing in the last bits (the
+        // reach's margin covers that for the box test).
+        const WorldShape shape = p.placedVersion == ColliderProxy::kUnplaced ? PhysicsStep::CurrentShape(p) : p.shape;
+        if (reach.Intersects(shape.aabb)) visit(p, shape);
     };
     for (uint32_t layers = layerMask; layers; layers &= layers - 1) {
         const int layer = std::countr_zero(layers);
@@ -77,7 +79,8 @@ void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers tri
         for (const MovedRecord& r : w.moves[layer].placed) {
             if (!reach.Intersects(r.box)) continue;
             const ColliderProxy& p = w.colliders[r.slot];
-            if (!p.collider || p.serial != r.serial || p.queuedIn >= 0 || p.placings != r.placing) continue;
+            if (!p.collider || p.serial != r.serial || !w.Moved(p) || p.queuedIn >= 0 || p.placings != r.placing)
+                continue;
             if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) continue;
             visit(p, p.shape);
         }

@@ -37,7 +37,10 @@ void PhysicsStep::ObjectChanged(SceneObject& object) {
 void PhysicsStep::NoteMoved(int slot, int objectLayer) {
     WorldState& w = W();
     ColliderProxy& p = w.colliders[slot];
-    p.moved = true;
+    if (!w.Moved(p)) {
+        p.movedIn = w.moveRound;
+        p.queuedIn = -1;
+    }
     const int layer = objectLayer >= 0 && objectLayer <= 31 ? objectLayer : WorldState::kNoLayer;
     if (p.queuedIn == layer) return;
     p.queuedIn = static_cast<int8_t>(layer);
@@ -62,25 +65,12 @@ void PhysicsStep::PlaceQueued(int layer) {
 
 void PhysicsStep::SettleMoved() {
     WorldState& w = W();
-    auto settle = [&](int slot, uint32_t serial) {
-        if (!w.Alive(slot, serial)) return;
-        w.colliders[slot].moved = false;
-        w.colliders[slot].queuedIn = -1;
-    };
     for (int layer : w.movedLayers) {
-        LayerMoves& moves = w.moves[layer];
-        for (const ColliderSlot& q : moves.queued) settle(q.slot, q.serial);
-        for (const MovedRecord& r : moves.placed) settle(r.slot, r.serial);
-        moves.queued.clear();
-        moves.placed.clear();
+        w.moves[layer].queued.clear();
+        w.moves[layer].placed.clear();
     }
     w.movedLayers.clear();
-    std::vector<int>& carried = S().carried;
-    for (int slot : carried) {
-        const ColliderProxy& p = w.colliders[slot];
-        NoteMoved(slot, p.inLayers ? p.layer : WorldState::kNoLayer);
-    }
-    carried.clear();
+    ++w.moveRound;  // what was moved is not any more
 }
 
 }  // namespace engine

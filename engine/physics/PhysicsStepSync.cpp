@@ -151,13 +151,13 @@ void PhysicsStep::SyncColliders() {
         if (!p.collider) continue;
         if (p.body >= 0 && (!w.bodies[p.body].rb || w.bodies[p.body].serial != p.bodySerial)) ResolveBody(p);
         int layer = p.layer;
-        if (p.moved || edited) {
+        if (w.Moved(p) || edited) {
             const Bounds before = p.shape.aabb;
             RefreshShape(p);
             const Bounds& after = p.shape.aabb;
             // A collider a query placed since the step has its new shape already, but its old
             // box in the list.
-            if (p.moved || before.center != after.center || before.extents != after.extents)
+            if (w.Moved(p) || before.center != after.center || before.extents != after.extents)
                 ListOf(p.layer, p.trigger).dirty = true;
             const int objectLayer = p.collider->object().layer();
             p.inLayers = objectLayer >= 0 && objectLayer <= 31;

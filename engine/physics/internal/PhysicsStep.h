@@ -49,7 +49,6 @@ struct StepScratch {
     std::vector<PendingEvent> events;
     std::vector<std::pair<int, int>> triggerCandidates;  // collider slots, from the step's sweep
     std::vector<Collider*> colliders;
-    std::vector<int> carried;  // collider slots whose shapes the write-back carried along
 };
 
 struct PhysicsStep {
@@ -124,9 +123,7 @@ struct PhysicsStep {
     static void ObjectChanged(SceneObject& object);
     static void NoteMoved(int slot, int objectLayer);
     static void PlaceQueued(int layer);
-    // The lists and shapes are current: nothing is queued but the shapes carried along, which
-    // differ from their placing in the last bits.
-    static void SettleMoved();
+    static void SettleMoved();  // the lists and shapes are current: nothing is queued
     static void Watch(int slot, SceneObject& object);
     static void Unwatch(int slot, SceneObject& object);
 };

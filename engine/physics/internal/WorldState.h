@@ -38,8 +38,9 @@ struct ColliderProxy {
     Bounds swept;           // the box the broadphase saw this step
     bool inLayers = true;   // its object's layer is one of the 32 a query's mask can name
     int nextOnObject = -1;  // the next collider slot on the same object (SceneObject::watchSlot)
-    // Changed by code since the step (LayerMoves): no longer where the sorted lists hold it.
-    bool moved = false;
+    // Changed by code since the step (LayerMoves), no longer where the sorted lists hold it,
+    // while this is the world's moveRound.
+    uint32_t movedIn = 0;
     int8_t queuedIn = -1;   // the layer whose queue holds it for placing (kNoLayer beyond them), -1 for none
     uint32_t placings = 0;  // counts its placings from a queue, to spot stale records
 };
@@ -136,6 +137,7 @@ struct WorldState {
     static constexpr int kNoLayer = 32;  // the queue of objects on a layer no mask names
     std::array<LayerMoves, 33> moves;
     std::vector<int> movedLayers;  // the layers with a queue or records, each once
+    uint32_t moveRound = 1;        // counts the steps' settlings of the moves
     bool placingMoves = false;
     // Writes of colliders' shape fields (ShapeField), and their count at the last sync: while
     // they differ, a shape may differ from its kept one, and the queries test every collider.
@@ -148,6 +150,7 @@ struct WorldState {
 
     WorldState() { layerMatrix.fill(0xFFFFFFFFu); }
     static WorldState& Get();
+    bool Moved(const ColliderProxy& p) const { return p.movedIn == moveRound; }
     bool Alive(int slot, uint32_t serial) const {
         return slot >= 0 && slot < static_cast<int>(colliders.size()) && colliders[slot].collider &&
                colliders[slot].serial == serial;
