@@ -12,10 +12,6 @@
 
 namespace engine {
 
-WorldState& WorldState::Get() { return Runtime::Current().State<WorldState>(); }
-
-StepScratch& PhysicsStep::S() { return Runtime::Current().State<StepScratch>(); }
-
 namespace {
 
 constexpr float kMaxStep = 0.1f;  // longer steps are cut to this

@@ -55,7 +55,7 @@ struct PhysicsStep {
     static constexpr float kContactMargin = 0.02f;
 
     static WorldState& W() { return WorldState::Get(); }
-    static StepScratch& S();
+    static StepScratch& S() { return Runtime::Current().State<StepScratch>(); }
 
     // A sum is finite only when every term is: one test for a whole vector.
     static bool Finite(const glm::vec3& v) { return std::isfinite(v.x + v.y + v.z); }

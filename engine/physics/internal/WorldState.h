@@ -14,6 +14,7 @@
 #include "engine/physics/internal/PairTracker.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/internal/SlotSet.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -149,7 +150,8 @@ struct WorldState {
     bool delivering = false;
 
     WorldState() { layerMatrix.fill(0xFFFFFFFFu); }
-    static WorldState& Get();
+    // Inline: the step asks for its world for every body and collider.
+    static WorldState& Get() { return Runtime::Current().State<WorldState>(); }
     bool Moved(const ColliderProxy& p) const { return p.movedIn == moveRound; }
     bool Alive(int slot, uint32_t serial) const {
         return slot >= 0 && slot < static_cast<int>(colliders.size()) && colliders[slot].collider &&
