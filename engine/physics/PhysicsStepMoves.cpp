@@ -27,11 +27,12 @@ void PhysicsStep::Unwatch(int slot, SceneObject& object) {
         }
 }
 
+// The write-back places every collider of a body again (RefreshBodyColliders), so what it
+// moves is queued only when it belongs to none.
 void PhysicsStep::ObjectChanged(SceneObject& object) {
     WorldState& w = W();
-    if (w.placingMoves) return;
     for (int slot = object.watchSlot(); slot >= 0; slot = w.colliders[slot].nextOnObject)
-        NoteMoved(slot, object.layer());
+        if (!w.placingMoves || w.colliders[slot].body < 0) NoteMoved(slot, object.layer());
 }
 
 void PhysicsStep::NoteMoved(int slot, int objectLayer) {

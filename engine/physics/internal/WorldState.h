@@ -65,8 +65,8 @@ struct MovedRecord {
 // colliders whose object moved (or whose world transform turned stale, a move from above) or
 // changed layer, and those that joined, which are not sorted in yet. A query of the layer
 // places the queued ones (once a move: what the next sync would do) and keeps them as records.
-// The step empties both once its lists and shapes are current; its own write-back, which
-// places what it moves, is not queued.
+// The step empties both once its lists and shapes are current; what its own write-back moves
+// of bodies' colliders, which it places again, is not queued.
 struct LayerMoves {
     std::vector<ColliderSlot> queued;
     std::vector<MovedRecord> placed;
@@ -139,7 +139,7 @@ struct WorldState {
     std::array<LayerMoves, 33> moves;
     std::vector<int> movedLayers;  // the layers with a queue or records, each once
     uint32_t moveRound = 1;        // counts the steps' settlings of the moves
-    bool placingMoves = false;
+    bool placingMoves = false;     // the step's write-back is running
     // Writes of colliders' shape fields (ShapeField), and their count at the last sync: while
     // they differ, a shape may differ from its kept one, and the queries test every collider.
     uint64_t shapeEdits = 1, shapeEditsSynced = 0;
