@@ -34,6 +34,9 @@ void PhysicsWorld::Step(float dt) {
     const bool moving = dt > 0.f;
     if (moving) P::LoadSolverBodies(dt);
     P::UpdateSweepBounds(moving, false);
+    // The lists and shapes are current. Of what the write-back moves, the bodies' colliders are
+    // placed again after it; anything else it moves is queued for the next round.
+    P::SettleMoved();
     P::CollectTriggerCandidates();
     StepScratch& s = P::S();
     bool escaped = false;
@@ -52,7 +55,6 @@ void PhysicsWorld::Step(float dt) {
         W().placingMoves = false;
     }
     P::FindTriggerPairs(escaped);
-    P::SettleMoved();
     P::CollectExits();
     P::Deliver();
 }
