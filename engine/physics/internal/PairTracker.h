@@ -1,9 +1,10 @@
 #pragma once
 // Overlapping pairs from one step to the next: which began, which go on and which ended. The
 // pairs live in an open-addressing hash table keyed by the two serials, so a step costs one
-// probe per overlapping pair; a bit per table slot says which slots hold a pair and another
-// which of those the step touched, so the ended ones are found a word of 64 slots at a time,
-// without reading the table. No sorting. The order of everything depends only on the order of
+// probe per overlapping pair, among the keys alone (the pairs' collider slots sit in an array
+// beside them); a bit per table slot says which slots hold a pair and another which of those
+// the step touched, so the ended ones are found a word of 64 slots at a time, without reading
+// the table. No sorting. The order of everything depends only on the order of
 // the calls, so equal steps give equal orders.
 #include <algorithm>
 #include <bit>
@@ -35,10 +36,10 @@ public:
         endedKeys_.clear();
         for (size_t word = 0; word < used_.size(); ++word)
             for (uint64_t bits = used_[word] & ~touched_[word]; bits; bits &= bits - 1)
-                endedKeys_.push_back(table_[word * 64 + std::countr_zero(bits)].key);
+                endedKeys_.push_back(keys_[word * 64 + std::countr_zero(bits)]);
         for (uint64_t key : endedKeys_) {
             const size_t i = Find(key);
-            const TrackedPair p = table_[i];
+            const TrackedPair p{key, slots_[i].a, slots_[i].b};
             Erase(i);
             ended(p);
         }
@@ -52,7 +53,13 @@ private:
     void Grow();
     static uint64_t Bit(size_t slot) { return uint64_t{1} << (slot % 64); }
 
-    std::vector<TrackedPair> table_;        // size a power of two (at least 64), at most half full
+    struct Slots {
+        int a, b;
+    };
+    // The table: a key per slot (TrackedPair::key, 0 for a free slot), size a power of two (at
+    // least 64), at most half full, and the pair's collider slots at the same index.
+    std::vector<uint64_t> keys_;
+    std::vector<Slots> slots_;
     std::vector<uint64_t> used_, touched_;  // a bit per table slot
     std::vector<uint64_t> endedKeys_;
     size_t count_ = 0;
