@@ -29,12 +29,10 @@ void PhysicsStep::Unwatch(int slot, SceneObject& object) {
 
 // The write-back places every collider of a body again (RefreshBodyColliders), so what it
 // moves is queued only when it belongs to none.
-void PhysicsStep::ObjectChanged(SceneObject& object, Scene::Watched change) {
+void PhysicsStep::ObjectChanged(SceneObject& object) {
     WorldState& w = W();
-    for (int slot = object.watchSlot(); slot >= 0; slot = w.colliders[slot].nextOnObject) {
-        if (change == Scene::Watched::Component) w.colliders[slot].silentHooks = 0;
-        else if (!w.placingMoves || w.colliders[slot].body < 0) NoteMoved(slot, object.layer());
-    }
+    for (int slot = object.watchSlot(); slot >= 0; slot = w.colliders[slot].nextOnObject)
+        if (!w.placingMoves || w.colliders[slot].body < 0) NoteMoved(slot, object.layer());
 }
 
 void PhysicsStep::NoteMoved(int slot, int objectLayer) {

@@ -40,23 +40,14 @@ void PhysicsStep::CollectExits() {
     });
 }
 
-// The hooks of the components on the object of the collider in slot. An object none of whose
-// components runs the hook (each has met the default one, which does nothing) is remembered
-// and passed from then on.
-void PhysicsStep::CallHooks(int slot, Collider& other, PairEvent kind, const PendingEvent& e) {
-    WorldState& w = W();
+void PhysicsStep::CallHooks(SceneObject& object, Collider& other, PairEvent kind, const PendingEvent& e) {
+    const WorldState& w = W();
     const uint8_t hook = kind == PairEvent::Exit    ? Component::kTriggerExit
                          : kind == PairEvent::Enter ? Component::kTriggerEnter
                                                     : Component::kTriggerStay;
-    // A hook before this one may have ended the pair: then none runs, as none would below.
-    if (!w.Alive(e.slotA, e.serialA) || !w.Alive(e.slotB, e.serialB)) return;
-    if (w.colliders[slot].silentHooks & hook) return;
-    SceneObject& object = w.colliders[slot].collider->object();
-    bool runs = false;
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component& c = *object.components()[i];
         if (c.unusedHooks_ & hook) continue;  // the default hook, which does nothing
-        runs = true;
         if (!w.Alive(e.slotA, e.serialA) || !w.Alive(e.slotB, e.serialB)) return;
         if (c.destroyed() || !c.isActiveAndEnabled()) continue;
         switch (kind) {
@@ -65,7 +56,6 @@ void PhysicsStep::CallHooks(int slot, Collider& other, PairEvent kind, const Pen
             case PairEvent::Stay: c.OnTriggerStay(other); break;
         }
     }
-    if (!runs) w.colliders[slot].silentHooks |= hook;
 }
 
 void PhysicsStep::Deliver() {
@@ -76,14 +66,12 @@ void PhysicsStep::Deliver() {
         for (size_t i = 0; i < events.size(); ++i) {
             const PendingEvent e = events[i];
             if (e.kind != kind || !w.Alive(e.slotA, e.serialA) || !w.Alive(e.slotB, e.serialB)) continue;
-            int first = e.slotA, second = e.slotB;
+            Collider* a = w.colliders[e.slotA].collider;
+            Collider* b = w.colliders[e.slotB].collider;
             // The volume hears first.
-            if (w.colliders[second].collider->isTrigger && !w.colliders[first].collider->isTrigger)
-                std::swap(first, second);
-            Collider& a = *w.colliders[first].collider;
-            Collider& b = *w.colliders[second].collider;
-            CallHooks(first, b, kind, e);
-            CallHooks(second, a, kind, e);
+            if (b->isTrigger && !a->isTrigger) std::swap(a, b);
+            CallHooks(a->object(), *b, kind, e);
+            CallHooks(b->object(), *a, kind, e);
         }
     w.delivering = false;
 }

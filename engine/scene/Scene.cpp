@@ -39,7 +39,6 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void Scene::OnAttached(Component& c) {
-    if (c.object_->watchSlot_ >= 0) watchHook_(*c.object_, Watched::Component);
     c.order_ = nextOrder_++;
     components_.push_back(&c);
     pendingStart_.push_back(&c);

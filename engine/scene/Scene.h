@@ -54,10 +54,9 @@ public:
     void DispatchLateUpdate();
     void EndFrame();  // frees what was destroyed this frame
 
-    // Called for watched objects (SceneObject::watchSlot): a change of the pose or the world
-    // transform turning stale, a change of the layer, a component attached.
-    enum class Watched : uint8_t { Pose, Layer, Component };
-    using WatchHook = void (*)(SceneObject&, Watched);
+    // Called for watched objects (SceneObject::watchSlot): a change of the pose, the world
+    // transform turning stale and a change of the layer.
+    using WatchHook = void (*)(SceneObject&);
     void SetWatchHook(WatchHook hook) { watchHook_ = hook; }
 
     size_t ObjectCount() const { return objects_.size(); }
@@ -114,7 +113,7 @@ private:
     };
     Pass* pass_ = nullptr;
     uint64_t nextOrder_ = 0;
-    WatchHook watchHook_ = [](SceneObject&, Watched) {};
+    WatchHook watchHook_ = [](SceneObject&) {};
     uint64_t poseChanges_ = 0;  // counts the local pose changes of its objects, for their versions
     bool delistDue_ = false;    // some listed component may have stopped running
     // Objects whose active state a SetActive or SetParent changed, shared by nested changes (a

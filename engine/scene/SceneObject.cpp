@@ -127,12 +127,12 @@ std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" +
 void SceneObject::SetLayer(int layer) {
     if (layer == layer_) return;
     layer_ = layer;
-    if (watchSlot_ >= 0) scene_->watchHook_(*this, Scene::Watched::Layer);
+    if (watchSlot_ >= 0) scene_->watchHook_(*this);
 }
 
 void SceneObject::StampPose() {
     poseStamp_ = ++scene_->poseChanges_;
-    if (watchSlot_ >= 0) scene_->watchHook_(*this, Scene::Watched::Pose);
+    if (watchSlot_ >= 0) scene_->watchHook_(*this);
 }
 
 void SceneObject::PoseChanged() {
@@ -143,7 +143,7 @@ void SceneObject::PoseChanged() {
 void SceneObject::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
-    if (watchSlot_ >= 0) scene_->watchHook_(*this, Scene::Watched::Pose);
+    if (watchSlot_ >= 0) scene_->watchHook_(*this);
     for (SceneObject* child : children_) child->MarkWorldDirty();
 }
 

@@ -73,8 +73,7 @@ public:
     // An object something keeps data derived from (physics: the shapes of its colliders) holds
     // the watcher's own index for it, -1 while unwatched. The scene's watch hook hears of every
     // change of a watched object's pose, of its world transform turning stale (so a watcher that
-    // keeps the transform current hears of moves from above), of its layer and of each
-    // component attached to it.
+    // keeps the transform current hears of moves from above) and of its layer.
     int watchSlot() const { return watchSlot_; }
     void SetWatchSlot(int slot) { watchSlot_ = slot; }
     bool destroyed() const { return destroyed_; }

@@ -13,7 +13,6 @@
 #include "engine/physics/internal/ContactSolver.h"
 #include "engine/physics/internal/PairTracker.h"
 #include "engine/physics/internal/WorldState.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -114,14 +113,14 @@ struct PhysicsStep {
     static void CollectExits();
     static void Deliver();
     static void TriggerCandidate(int slot1, int slot2);
-    static void CallHooks(int slot, Collider& other, PairEvent kind, const PendingEvent& e);
+    static void CallHooks(SceneObject& object, Collider& other, PairEvent kind, const PendingEvent& e);
 
     // Registration (PhysicsRegistration.cpp).
     static void WakeSleepersNear(const Bounds& area);
 
     // Changes made by code between steps (PhysicsStepMoves.cpp): the scene's watch hook for
     // the objects of colliders queues their colliders (WorldState::moves).
-    static void ObjectChanged(SceneObject& object, Scene::Watched change);
+    static void ObjectChanged(SceneObject& object);
     static void NoteMoved(int slot, int objectLayer);
     static void PlaceQueued(int layer);
     static void SettleMoved();  // the lists and shapes are current: nothing is queued

@@ -44,9 +44,6 @@ struct ColliderProxy {
     uint32_t movedIn = 0;
     int8_t queuedIn = -1;   // the layer whose queue holds it for placing (kNoLayer beyond them), -1 for none
     uint32_t placings = 0;  // counts its placings from a queue, to spot stale records
-    // The trigger hooks (Component::kTrigger...) no component of its object runs, learned by
-    // the delivery and forgotten when a component joins the object.
-    uint8_t silentHooks = 0;
 };
 
 // A registration of a collider: still the same one while the slot holds that serial.

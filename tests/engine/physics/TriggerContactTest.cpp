@@ -141,20 +141,6 @@ TEST_F(TriggerContactTest, ALayerChangedBetweenStepsEndsAndRestartsTheContact) {
     EXPECT_EQ(Take(), (Trace{"v.Enter(m)", "m.Enter(v)"}));
 }
 
-// The delivery passes objects none of whose components runs a hook; a component attached later
-// must hear the next contacts.
-TEST_F(TriggerContactTest, AComponentAttachedToASilentObjectHearsTheNextContacts) {
-    SceneObject& v = Object("v", {0.f, 0.f, 0.f}, "Trigger");
-    Box(v, glm::vec3(2.f), true);
-    SceneObject& m = Mover("m");
-    m.SetPosition({0.f, 0.f, 0.f});
-    Steps(3);  // the volume's object has only its collider: its stays go unheard
-    EXPECT_EQ(Take(), (Trace{"m.Enter(v)", "m.Stay(v)", "m.Stay(v)"}));
-    v.AddComponent<ContactRecorder>(trace, "v");
-    Steps(1);
-    EXPECT_EQ(Take(), (Trace{"v.Stay(m)", "m.Stay(v)"}));
-}
-
 TEST_F(TriggerContactTest, TwoStaticCollidersNeverReport) {
     Volume("volume", 0.f);
     SceneObject& wall = Object("wall", {0.5f, 0.f, 0.f}, "Character");
