@@ -1,6 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/assets/Reflect.h"
+#include "engine/physics/internal/ShapeFieldReader.h"
 
 namespace engine {
 

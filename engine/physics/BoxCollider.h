@@ -5,7 +5,7 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 size{1.f};
+    ShapeField<glm::vec3> size{glm::vec3(1.f)};
 
 protected:
     LocalShape localShape() const override;

@@ -40,9 +40,11 @@ void SweepList::Sort() {
     // Counting sort into bands; walking the x order keeps each band sorted by x.
     bandLow_ = kBands;
     bandHigh_ = -1;
+    widest_ = 0.f;
     for (const SweepEntry& e : entries) {
         bandLow_ = std::min<int>(bandLow_, e.lowBand);
         bandHigh_ = std::max<int>(bandHigh_, e.highBand);
+        widest_ = std::max(widest_, e.maxX - e.minX);
     }
     if (bandHigh_ < 0) {
         bandLow_ = 0;

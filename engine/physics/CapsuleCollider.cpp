@@ -1,6 +1,6 @@
 #include "engine/physics/internal/CapsuleCollider.h"
 
-#include "engine/assets/Reflect.h"
+#include "engine/physics/internal/ShapeFieldReader.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/assets/Reflect.h"
+#include "engine/physics/internal/ShapeFieldReader.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/ShapeMath.h"

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Shape.h"
+#include "engine/physics/ShapeField.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class Rigidbody;
 // its contacts without an exit. Its layer is its object's layer.
 class Collider : public Component {
 public:
-    glm::vec3 center{0.f};  // in the object's local space
+    ShapeField<glm::vec3> center{glm::vec3(0.f)};  // in the object's local space
     bool isTrigger = false;
     float friction = 0.5f;
     float bounciness = 0.f;

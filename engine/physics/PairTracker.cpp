@@ -11,51 +11,67 @@ size_t Hash(uint64_t key) {
 }  // namespace
 
 size_t PairTracker::Find(uint64_t key) const {
-    const size_t mask = table_.size() - 1;
+    const size_t mask = keys_.size() - 1;
     size_t i = Hash(key) & mask;
-    while (table_[i].key && table_[i].key != key) i = (i + 1) & mask;
+    while (keys_[i] && keys_[i] != key) i = (i + 1) & mask;
     return i;
 }
 
 PairEvent PairTracker::Touch(uint32_t serialA, int slotA, uint32_t serialB, int slotB) {
-    if ((count_ + 1) * 2 > table_.size()) Grow();
+    if ((count_ + 1) * 2 > keys_.size()) Grow();
     const uint64_t key = TrackedPair::Key(serialA, serialB);
-    TrackedPair& p = table_[Find(key)];
-    p.stamp = stamp_;
-    if (p.key == key) return PairEvent::Stay;
-    p.key = key;
-    const bool aFirst = serialA < serialB;
-    p.slotA = aFirst ? slotA : slotB;
-    p.slotB = aFirst ? slotB : slotA;
+    const size_t slot = Find(key);
+    touched_[slot / 64] |= Bit(slot);
+    if (keys_[slot] == key) return PairEvent::Stay;
+    used_[slot / 64] |= Bit(slot);
+    keys_[slot] = key;
+    slots_[slot] = serialA < serialB ? Slots{slotA, slotB} : Slots{slotB, slotA};
     ++count_;
     return PairEvent::Enter;
 }
 
 void PairTracker::Erase(size_t index) {
     // Backward-shift deletion keeps every probe chain unbroken without tombstones.
-    const size_t mask = table_.size() - 1;
+    const size_t mask = keys_.size() - 1;
     size_t hole = index;
-    for (size_t i = (index + 1) & mask; table_[i].key; i = (i + 1) & mask) {
-        const size_t home = Hash(table_[i].key) & mask;
+    for (size_t i = (index + 1) & mask; keys_[i]; i = (i + 1) & mask) {
+        const size_t home = Hash(keys_[i]) & mask;
         // Move i into the hole unless its home lies cyclically in (hole, i].
         const bool homeBetween = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
         if (!homeBetween) {
-            table_[hole] = table_[i];
+            keys_[hole] = keys_[i];
+            slots_[hole] = slots_[i];
+            touched_[hole / 64] = (touched_[hole / 64] & ~Bit(hole)) | (touched_[i / 64] & Bit(i) ? Bit(hole) : 0);
             hole = i;
         }
     }
-    table_[hole] = TrackedPair{};
+    keys_[hole] = 0;
+    used_[hole / 64] &= ~Bit(hole);
+    touched_[hole / 64] &= ~Bit(hole);
     --count_;
 }
 
 void PairTracker::Grow() {
-    std::vector<TrackedPair> old;
-    old.swap(table_);
-    table_.assign(old.empty() ? 64 : old.size() * 2, TrackedPair{});
+    std::vector<uint64_t> oldKeys, oldTouched;
+    std::vector<Slots> oldSlots;
+    oldKeys.swap(keys_);
+    oldSlots.swap(slots_);
+    oldTouched.swap(touched_);
+    const size_t size = oldKeys.empty() ? 64 : oldKeys.size() * 2;
+    keys_.assign(size, 0);
+    slots_.assign(size, Slots{-1, -1});
+    used_.assign(size / 64, 0);
+    touched_.assign(size / 64, 0);
     // The table is at most half full, so this many pairs can end in one step.
-    endedKeys_.reserve(table_.size() / 2);
-    for (const TrackedPair& p : old)
-        if (p.key) table_[Find(p.key)] = p;
+    endedKeys_.reserve(size / 2);
+    for (size_t i = 0; i < oldKeys.size(); ++i) {
+        if (!oldKeys[i]) continue;
+        const size_t slot = Find(oldKeys[i]);
+        keys_[slot] = oldKeys[i];
+        slots_[slot] = oldSlots[i];
+        used_[slot / 64] |= Bit(slot);
+        if (oldTouched[i / 64] & Bit(i)) touched_[slot / 64] |= Bit(slot);
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -35,19 +36,54 @@ Bounds Reach(const glm::vec3& a, const glm::vec3& b, float r) {
     return {(a + b) * 0.5f, glm::abs(b - a) * 0.5f + r + kReachMargin};
 }
 
-// Queries read every collider's current pose, so that they see what code moved this frame;
-// only the shapes whose box meets the query's reach go on to the exact test.
+// Queries see every collider where it is now, as placed from its object's current pose; only
+// the shapes whose box meets the query's reach go on to the exact test. The order of the visits
+// does not matter: the hits are sorted by distance and serial.
+template <class Visit>
+void VisitIfInReach(const ColliderProxy& p, const Bounds& reach, uint32_t layerMask, QueryTriggers triggers,
+                    Visit&& visit) {
+    const int layer = p.collider->object().layer();
+    if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) return;
+    if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) return;
+    const WorldShape shape = PhysicsStep::CurrentShape(p);
+    if (reach.Intersects(shape.aabb)) visit(p, shape);
+}
+
+// The colliders code did not touch since the step are where its sorted lists hold them: their
+// entries (swept boxes, which hold the shapes) are searched in the lists of the mask's layers,
+// and only the entries meeting the reach are read further. The colliders code moved are placed
+// from the queues of the mask's layers and searched in their records.
 template <class Visit>
 void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers triggers, Visit&& visit) {
     WorldState& w = WorldState::Get();
-    for (size_t slot = 0; slot < w.colliders.size(); ++slot) {
-        const ColliderProxy& p = w.colliders[slot];
-        if (!p.collider) continue;
-        const int layer = p.collider->object().layer();
-        if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) continue;
-        if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) continue;
-        const WorldShape shape = PhysicsStep::CurrentShape(p);
+    if (w.shapeEdits != w.shapeEditsSynced) {
+        for (const ColliderProxy& p : w.colliders)
+            if (p.collider) VisitIfInReach(p, reach, layerMask, triggers, visit);
+        return;
+    }
+    const glm::vec3 lo = reach.min(), hi = reach.max();
+    auto listed = [&](const SweepEntry& e) {
+        const ColliderProxy& p = w.colliders[e.slot];
+        if (!p.collider || p.serial != e.serial || w.Moved(p) || !p.inLayers) return;
+        if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) return;
+        // A shape carried along by its body differs from its placing in the last bits (the
+        // reach's margin covers that for the box test).
+        const WorldShape shape = p.placedVersion == ColliderProxy::kUnplaced ? PhysicsStep::CurrentShape(p) : p.shape;
         if (reach.Intersects(shape.aabb)) visit(p, shape);
+    };
+    for (uint32_t layers = layerMask; layers; layers &= layers - 1) {
+        const int layer = std::countr_zero(layers);
+        w.solids[layer].ForEachMeeting(lo, hi, listed);
+        w.triggers[layer].ForEachMeeting(lo, hi, listed);
+        PhysicsStep::PlaceQueued(layer);
+        for (const MovedRecord& r : w.moves[layer].placed) {
+            if (!reach.Intersects(r.box)) continue;
+            const ColliderProxy& p = w.colliders[r.slot];
+            if (!p.collider || p.serial != r.serial || !w.Moved(p) || p.queuedIn >= 0 || p.placings != r.placing)
+                continue;
+            if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) continue;
+            visit(p, p.shape);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/internal/PhysicsStep.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -51,9 +52,12 @@ void PhysicsWorld::Add(Collider& c) {
     p.trigger = c.isTrigger;
     PhysicsStep::ResolveBody(p);
     PhysicsStep::RefreshShape(p);
+    p.inLayers = c.object().layer() >= 0 && c.object().layer() <= 31;
     PhysicsStep::ListOf(p.layer, p.trigger).Add(slot, p.serial, p.shape.aabb);
     c.slot_ = slot;
     ++w.colliderCount;
+    PhysicsStep::NoteMoved(slot, c.object().layer());  // not sorted into its list before the next step
+    PhysicsStep::Watch(slot, c.object());
 }
 
 void PhysicsWorld::Unpark(Rigidbody& b) { PhysicsStep::Unpark(b.slot_); }
@@ -69,6 +73,7 @@ void PhysicsWorld::Remove(Collider& c) {
     if (BodyState* b = PhysicsStep::BodyOf(p); b && b->massCollider == slot) b->massCollider = -1;
     if (PhysicsStep::BodyAlive(p.body, p.bodySerial)) --w.bodies[p.body].colliders;
     p.collider = nullptr;
+    PhysicsStep::Unwatch(slot, c.object());
     w.freeColliders.push_back(slot);
     c.slot_ = -1;
     --w.colliderCount;

@@ -141,18 +141,29 @@ void PhysicsStep::MoveToList(ColliderProxy& p, int slot, int layer, bool trigger
     ListOf(layer, trigger).Add(slot, p.serial, p.shape.aabb);
 }
 
+// A collider that code neither moved nor changed in layer since the last step, while no shape
+// field was written, is as it was placed: only its trigger flag is read.
 void PhysicsStep::SyncColliders() {
     WorldState& w = W();
+    const bool edited = w.shapeEdits != w.shapeEditsSynced;
     for (int slot = 0; slot < static_cast<int>(w.colliders.size()); ++slot) {
         ColliderProxy& p = w.colliders[slot];
         if (!p.collider) continue;
         if (p.body >= 0 && (!w.bodies[p.body].rb || w.bodies[p.body].serial != p.bodySerial)) ResolveBody(p);
-        const Bounds before = p.shape.aabb;
-        RefreshShape(p);
-        const Bounds& after = p.shape.aabb;
-        if (p.body >= 0 || before.center != after.center || before.extents != after.extents)
-            ListOf(p.layer, p.trigger).dirty = true;
-        const int layer = LayerOf(*p.collider);
+        int layer = p.layer;
+        if (w.Moved(p) || edited) {
+            const Bounds before = p.shape.aabb;
+            RefreshShape(p);
+            const Bounds& after = p.shape.aabb;
+            // A collider a query placed since the step has its new shape already, but its old
+            // box in the list.
+            if (w.Moved(p) || before.center != after.center || before.extents != after.extents)
+                ListOf(p.layer, p.trigger).dirty = true;
+            const int objectLayer = p.collider->object().layer();
+            p.inLayers = objectLayer >= 0 && objectLayer <= 31;
+            layer = std::clamp(objectLayer, 0, 31);
+        }
+        if (p.body >= 0) ListOf(p.layer, p.trigger).dirty = true;
         if (layer != p.layer || p.collider->isTrigger != p.trigger) MoveToList(p, slot, layer, p.collider->isTrigger);
         if (BodyState* b = BodyOf(p); b && !p.trigger) {
             // The mass follows the first solid collider, preferring one on the body's own object.
@@ -167,6 +178,7 @@ void PhysicsStep::SyncColliders() {
         w.triggers[layer].RemoveIf(gone);
         w.stale[layer] = false;
     }
+    w.shapeEditsSynced = w.shapeEdits;
 }
 
 }  // namespace engine

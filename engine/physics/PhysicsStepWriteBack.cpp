@@ -64,6 +64,8 @@ bool PhysicsStep::RefreshBodyColliders() {
             p.shape.p1 += d;
             p.shape.aabb.center += d;
             p.placedVersion = ColliderProxy::kUnplaced;  // carried, not placed: placed afresh next time
+            // A current world transform, so that a move from above reaches the watch hook.
+            p.collider->object().localToWorld();
         } else if (b.dynamic || p.collider->object().parent()) {
             RefreshShape(p);
         } else {

@@ -12,10 +12,6 @@
 
 namespace engine {
 
-WorldState& WorldState::Get() { return Runtime::Current().State<WorldState>(); }
-
-StepScratch& PhysicsStep::S() { return Runtime::Current().State<StepScratch>(); }
-
 namespace {
 
 constexpr float kMaxStep = 0.1f;  // longer steps are cut to this
@@ -38,6 +34,9 @@ void PhysicsWorld::Step(float dt) {
     const bool moving = dt > 0.f;
     if (moving) P::LoadSolverBodies(dt);
     P::UpdateSweepBounds(moving, false);
+    // The lists and shapes are current. Of what the write-back moves, the bodies' colliders are
+    // placed again after it; anything else it moves is queued for the next round.
+    P::SettleMoved();
     P::CollectTriggerCandidates();
     StepScratch& s = P::S();
     bool escaped = false;
@@ -50,8 +49,10 @@ void PhysicsWorld::Step(float dt) {
         P::PushOutBoxes();
         P::ProjectJoints();
         P::UpdateSleep(dt);
+        W().placingMoves = true;
         P::WriteBack();
         escaped = P::RefreshBodyColliders();
+        W().placingMoves = false;
     }
     P::FindTriggerPairs(escaped);
     P::CollectExits();

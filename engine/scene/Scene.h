@@ -57,6 +57,10 @@ public:
     // Counts Destroy calls that reached live objects: a holder of object pointers need only
     // check their handles again when it has moved.
     uint64_t objectDestroys() const { return objectDestroys_; }
+    // Called for watched objects (SceneObject::watched): a change of the pose, the world
+    // transform turning stale and a change of the layer.
+    using WatchHook = void (*)(SceneObject&);
+    void SetWatchHook(WatchHook hook) { watchHook_ = hook; }
 
     size_t ObjectCount() const { return objects_.size(); }
     size_t ComponentCount() const { return components_.size(); }
@@ -112,6 +116,7 @@ private:
     };
     Pass* pass_ = nullptr;
     uint64_t nextOrder_ = 0;
+    WatchHook watchHook_ = [](SceneObject&) {};
     uint64_t poseChanges_ = 0;  // counts the local pose changes of its objects, for their versions
     uint64_t objectDestroys_ = 0;
     bool delistDue_ = false;  // some listed component may have stopped running

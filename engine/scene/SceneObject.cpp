@@ -22,7 +22,9 @@ SceneObject::~SceneObject() { HandleTable::Release(handle_); }
 
 void SceneObject::SetLayer(int layer) {
     ENGINE_ASSERT(layer >= -1 && layer < Layers::kCount);  // -1: a name no layer has
+    if (layer == layer_) return;
     layer_ = static_cast<int8_t>(layer);
+    if (watched_) scene_->watchHook_(*this);
 }
 
 bool SceneObject::IsGone(const Component& c) { return c.destroyed_; }
@@ -137,7 +139,10 @@ std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" +
 // one visit per bone, not one per bone below it.
 // A stamp from the scene's count, not a count of its own: a child's version is the largest
 // stamp above it, which a new parent could otherwise make smaller.
-void SceneObject::StampPose() { poseStamp_ = ++scene_->poseChanges_; }
+void SceneObject::StampPose() {
+    poseStamp_ = ++scene_->poseChanges_;
+    if (watched_) scene_->watchHook_(*this);
+}
 
 void SceneObject::PoseChanged() {
     StampPose();
@@ -147,6 +152,7 @@ void SceneObject::PoseChanged() {
 void SceneObject::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    if (watched_) scene_->watchHook_(*this);
     // Siblings lie apart: ask for all of them before the first is visited.
     for (const SceneObject* child : children_) __builtin_prefetch(child, 1);
     for (SceneObject* child : children_) child->MarkWorldDirty();

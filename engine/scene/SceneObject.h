@@ -70,6 +70,12 @@ public:
     void SetName(std::string name) { name_ = SharedName(name); }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // An object something keeps data derived from (physics: the shapes of its colliders) is
+    // watched: the scene's watch hook hears of every change of its pose, of its world transform
+    // turning stale (so a watcher that keeps the transform current hears of moves from above)
+    // and of its layer. The watcher finds its own records from the object's handle.
+    bool watched() const { return watched_; }
+    void SetWatched(bool watched) { watched_ = watched; }
     bool destroyed() const { return destroyed_; }
 
     // Active flags. Activation changes run OnEnable/OnDisable below this object at once.
@@ -222,6 +228,7 @@ private:
     bool activeInHierarchy_ : 1 = true;
     bool destroyed_ : 1 = false;
     mutable bool worldDirty_ : 1 = true;
+    bool watched_ : 1 = false;
     SceneObject* parent_ = nullptr;
     Scene* scene_;
 

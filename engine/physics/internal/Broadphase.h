@@ -5,6 +5,7 @@
 // other at the same x, so every list is also split into bands of height kBandHeight (a box sits
 // in every band it spans) and only boxes of the same band are swept against each other; a pair
 // counts in the lowest band both share, so it is reported once.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -64,9 +65,28 @@ public:
     const SweepEntry* BandBegin(int band) const { return banded_.data() + bandStart_[band]; }
     const SweepEntry* BandEnd(int band) const { return banded_.data() + bandStart_[band + 1]; }
 
+    // visit(entry) once for every entry of the last Sort whose box meets lo..hi: in the bands
+    // the box spans, from the first entry that can reach lo.x (none is wider than the widest).
+    template <class Visit>
+    void ForEachMeeting(const glm::vec3& lo, const glm::vec3& hi, Visit&& visit) const {
+        const int first = BandOf(lo.y);
+        const int low = first > bandLow_ ? first : bandLow_;
+        const int high = BandOf(hi.y) < bandHigh_ ? BandOf(hi.y) : bandHigh_;
+        for (int band = low; band <= high; ++band) {
+            const SweepEntry* end = BandEnd(band);
+            const SweepEntry* e = std::lower_bound(BandBegin(band), end, lo.x - widest_,
+                                                   [](const SweepEntry& entry, float x) { return entry.minX < x; });
+            for (; e != end && e->minX <= hi.x; ++e)
+                if (e->maxX >= lo.x && e->minY <= hi.y && e->maxY >= lo.y && e->minZ <= hi.z && e->maxZ >= lo.z &&
+                    (e->lowBand > first ? e->lowBand : first) == band)
+                    visit(*e);
+        }
+    }
+
 private:
     size_t added_ = 0;
     int bandLow_ = 0, bandHigh_ = -1;
+    float widest_ = 0.f;              // the largest maxX - minX
     std::vector<SweepEntry> banded_;  // entries grouped by band, each group by minX
     std::array<uint32_t, kBands + 1> bandStart_{};
 };

@@ -7,9 +7,9 @@ namespace engine {
 // (0 = x, 1 = y, 2 = z).
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.f;
-    int direction = 1;
+    ShapeField<float> radius = 0.5f;
+    ShapeField<float> height = 2.f;
+    ShapeField<int> direction = 1;
 
 protected:
     LocalShape localShape() const override;

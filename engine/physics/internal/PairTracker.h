@@ -1,8 +1,13 @@
 #pragma once
 // Overlapping pairs from one step to the next: which began, which go on and which ended. The
 // pairs live in an open-addressing hash table keyed by the two serials, so a step costs one
-// probe per overlapping pair and one pass over the table for the ended ones; no sorting. The
-// order of everything depends only on the order of the calls, so equal steps give equal orders.
+// probe per overlapping pair, among the keys alone (the pairs' collider slots sit in an array
+// beside them); a bit per table slot says which slots hold a pair and another which of those
+// the step touched, so the ended ones are found a word of 64 slots at a time, without reading
+// the table. No sorting. The order of everything depends only on the order of
+// the calls, so equal steps give equal orders.
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,7 +16,6 @@ namespace engine {
 
 struct TrackedPair {
     uint64_t key = 0;            // lower serial << 32 | higher serial; 0 marks a free table slot
-    uint32_t stamp = 0;          // the step that last saw the pair
     int slotA = -1, slotB = -1;  // A has the lower serial
 
     uint32_t serialA() const { return uint32_t(key >> 32); }
@@ -23,19 +27,19 @@ enum class PairEvent : uint8_t { Exit, Enter, Stay };
 
 class PairTracker {
 public:
-    void BeginStep() { ++stamp_; }
+    void BeginStep() { std::fill(touched_.begin(), touched_.end(), 0); }
     // The pair of serials a and b (never 0) overlaps this step: Enter the first time, then Stay.
     PairEvent Touch(uint32_t serialA, int slotA, uint32_t serialB, int slotB);
     // Forgets every pair not touched since BeginStep, calling ended(pair) for each, in table order.
     template <class Ended>
     void EndStep(Ended ended) {
         endedKeys_.clear();
-        // One well-predicted test per slot: free slots have key 0 and fail the first half.
-        for (const TrackedPair& p : table_)
-            if ((p.key != 0) & (p.stamp != stamp_)) endedKeys_.push_back(p.key);
+        for (size_t word = 0; word < used_.size(); ++word)
+            for (uint64_t bits = used_[word] & ~touched_[word]; bits; bits &= bits - 1)
+                endedKeys_.push_back(keys_[word * 64 + std::countr_zero(bits)]);
         for (uint64_t key : endedKeys_) {
             const size_t i = Find(key);
-            const TrackedPair p = table_[i];
+            const TrackedPair p{key, slots_[i].a, slots_[i].b};
             Erase(i);
             ended(p);
         }
@@ -47,11 +51,18 @@ private:
     size_t Find(uint64_t key) const;  // the slot holding key, or the free slot where it would go
     void Erase(size_t index);
     void Grow();
+    static uint64_t Bit(size_t slot) { return uint64_t{1} << (slot % 64); }
 
-    std::vector<TrackedPair> table_;  // size a power of two, at most half full
+    struct Slots {
+        int a, b;
+    };
+    // The table: a key per slot (TrackedPair::key, 0 for a free slot), size a power of two (at
+    // least 64), at most half full, and the pair's collider slots at the same index.
+    std::vector<uint64_t> keys_;
+    std::vector<Slots> slots_;
+    std::vector<uint64_t> used_, touched_;  // a bit per table slot
     std::vector<uint64_t> endedKeys_;
     size_t count_ = 0;
-    uint32_t stamp_ = 0;
 };
 
 }  // namespace engine

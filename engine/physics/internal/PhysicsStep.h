@@ -55,7 +55,7 @@ struct PhysicsStep {
     static constexpr float kContactMargin = 0.02f;
 
     static WorldState& W() { return WorldState::Get(); }
-    static StepScratch& S();
+    static StepScratch& S() { return Runtime::Current().State<StepScratch>(); }
 
     // A sum is finite only when every term is: one test for a whole vector.
     static bool Finite(const glm::vec3& v) { return std::isfinite(v.x + v.y + v.z); }
@@ -117,6 +117,15 @@ struct PhysicsStep {
 
     // Registration (PhysicsRegistration.cpp).
     static void WakeSleepersNear(const Bounds& area);
+
+    // Changes made by code between steps (PhysicsStepMoves.cpp): the scene's watch hook for
+    // the objects of colliders queues their colliders (WorldState::moves).
+    static void ObjectChanged(SceneObject& object);
+    static void NoteMoved(int slot, int objectLayer);
+    static void PlaceQueued(int layer);
+    static void SettleMoved();  // the lists and shapes are current: nothing is queued
+    static void Watch(int slot, SceneObject& object);
+    static void Unwatch(int slot, SceneObject& object);
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/physics/internal/PairTracker.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/internal/SlotSet.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -35,7 +36,40 @@ struct ColliderProxy {
     static constexpr uint64_t kUnplaced = ~uint64_t{0};
     uint64_t placedVersion = kUnplaced;  // the object's transform version
     LocalShape placedLocal;
-    Bounds swept;  // the box the broadphase saw this step
+    Bounds swept;           // the box the broadphase saw this step
+    bool inLayers = true;   // its object's layer is one of the 32 a query's mask can name
+    int nextOnObject = -1;  // the next collider slot on the same object (WorldState::watchHeads)
+    // Changed by code since the step (LayerMoves), no longer where the sorted lists hold it,
+    // while this is the world's moveRound.
+    uint32_t movedIn = 0;
+    int8_t queuedIn = -1;   // the layer whose queue holds it for placing (kNoLayer beyond them), -1 for none
+    uint32_t placings = 0;  // counts its placings from a queue, to spot stale records
+};
+
+// A registration of a collider: still the same one while the slot holds that serial.
+struct ColliderSlot {
+    int slot;
+    uint32_t serial;
+};
+
+// A collider placed from a queue of moves, its box beside it for the queries' first test.
+struct MovedRecord {
+    Bounds box;
+    int slot;
+    uint32_t serial;
+    uint32_t placing;  // valid while the collider's count of placings is this
+};
+
+// Between steps the sorted lists hold each collider where the step left it, which the queries
+// search. What code changed since goes to the queue of the layer its object is on now: the
+// colliders whose object moved (or whose world transform turned stale, a move from above) or
+// changed layer, and those that joined, which are not sorted in yet. A query of the layer
+// places the queued ones (once a move: what the next sync would do) and keeps them as records.
+// The step empties both once its lists and shapes are current; what its own write-back moves
+// of bodies' colliders, which it places again, is not queued.
+struct LayerMoves {
+    std::vector<ColliderSlot> queued;
+    std::vector<MovedRecord> placed;
 };
 
 struct BodyState {
@@ -88,6 +122,9 @@ struct JointState {
 
 struct WorldState {
     std::vector<ColliderProxy> colliders;
+    // The first collider slot of each watched scene object, by its handle's index (-1: none);
+    // the rest of an object's slots chain on through nextOnObject.
+    std::vector<int> watchHeads;
     std::vector<int> freeColliders;
     std::vector<BodyState> bodies;
     std::vector<int> freeBodies;
@@ -101,13 +138,24 @@ struct WorldState {
     std::array<SweepList, 32> solids, triggers;
     std::array<bool, 32> stale{};  // a list holds entries of colliders that left
 
+    static constexpr int kNoLayer = 32;  // the queue of objects on a layer no mask names
+    std::array<LayerMoves, 33> moves;
+    std::vector<int> movedLayers;  // the layers with a queue or records, each once
+    uint32_t moveRound = 1;        // counts the steps' settlings of the moves
+    bool placingMoves = false;     // the step's write-back is running
+    // Writes of colliders' shape fields (ShapeField), and their count at the last sync: while
+    // they differ, a shape may differ from its kept one, and the queries test every collider.
+    uint64_t shapeEdits = 1, shapeEditsSynced = 0;
+
     std::array<uint32_t, 32> layerMatrix;  // bit b of row a: layers a and b collide
     glm::vec3 gravity{0.f, -9.81f, 0.f};
     PairTracker triggerPairs;
     bool delivering = false;
 
     WorldState() { layerMatrix.fill(0xFFFFFFFFu); }
-    static WorldState& Get();
+    // Inline: the step asks for its world for every body and collider.
+    static WorldState& Get() { return Runtime::Current().State<WorldState>(); }
+    bool Moved(const ColliderProxy& p) const { return p.movedIn == moveRound; }
     bool Alive(int slot, uint32_t serial) const {
         return slot >= 0 && slot < static_cast<int>(colliders.size()) && colliders[slot].collider &&
                colliders[slot].serial == serial;

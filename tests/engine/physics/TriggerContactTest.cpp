@@ -125,6 +125,22 @@ TEST_F(TriggerContactTest, OnlyLayerPairsThatCollideMakeContacts) {
     }
 }
 
+// The step reads a collider's layer only when its object says it changed: a layer changed
+// between steps must end the contact, and changing it back must start a fresh one.
+TEST_F(TriggerContactTest, ALayerChangedBetweenStepsEndsAndRestartsTheContact) {
+    Volume("v", 0.f);
+    SceneObject& m = Mover("m");
+    m.SetPosition({0.f, 0.f, 0.f});
+    Steps(2);
+    EXPECT_EQ(Take(), (Trace{"v.Enter(m)", "m.Enter(v)", "v.Stay(m)", "m.Stay(v)"}));
+    m.SetLayer(engine::Layers::NameToLayer("Ragdoll"));
+    Steps(2);
+    EXPECT_EQ(Take(), (Trace{"v.Exit(m)", "m.Exit(v)"}));
+    m.SetLayer(engine::Layers::NameToLayer("Character"));
+    Steps(1);
+    EXPECT_EQ(Take(), (Trace{"v.Enter(m)", "m.Enter(v)"}));
+}
+
 TEST_F(TriggerContactTest, TwoStaticCollidersNeverReport) {
     Volume("volume", 0.f);
     SceneObject& wall = Object("wall", {0.5f, 0.f, 0.f}, "Character");
