@@ -16,7 +16,8 @@ bool Before(const SweepEntry& a, const SweepEntry& b) {
     return a.lowBand < b.lowBand || (a.lowBand == b.lowBand && XBefore(a, b));
 }
 
-void InsertionSort(SweepEntry* begin, SweepEntry* end, bool (*before)(const SweepEntry&, const SweepEntry&)) {
+template <class Before>
+void InsertionSort(SweepEntry* begin, SweepEntry* end, Before before) {
     for (SweepEntry* i = begin + (begin != end); i < end; ++i) {
         if (!before(*i, i[-1])) continue;
         const SweepEntry e = *i;
@@ -47,26 +48,30 @@ void SweepList::Sort() {
     bandHigh_ = -1;
     widest_ = 0.f;
     bool tall = false;  // some box spans more than one band
+    bandStart_.fill(0);
     for (const SweepEntry& e : entries) {
         bandLow_ = std::min<int>(bandLow_, e.lowBand);
         bandHigh_ = std::max<int>(bandHigh_, e.highBand);
         widest_ = std::max(widest_, e.maxX - e.minX);
         tall |= e.highBand != e.lowBand;
+        if (e.lowBand == e.highBand) ++bandStart_[e.lowBand + 1];  // most boxes: one band
+        else
+            for (int b = e.lowBand; b <= e.highBand; ++b) ++bandStart_[b + 1];
     }
     if (bandHigh_ < 0) {
         bandLow_ = 0;
         banded_.clear();
         return;
     }
-    std::fill(bandStart_.begin() + bandLow_, bandStart_.begin() + bandHigh_ + 2, 0u);
-    for (const SweepEntry& e : entries)
-        for (int b = e.lowBand; b <= e.highBand; ++b) ++bandStart_[b + 1];
     for (int b = bandLow_; b <= bandHigh_; ++b) bandStart_[b + 1] += bandStart_[b];
     banded_.resize(bandStart_[bandHigh_ + 1]);
     std::array<uint32_t, kBands> next;
     std::copy(bandStart_.begin() + bandLow_, bandStart_.begin() + bandHigh_ + 1, next.begin() + bandLow_);
-    for (const SweepEntry& e : entries)
-        for (int b = e.lowBand; b <= e.highBand; ++b) banded_[next[b]++] = e;
+    for (const SweepEntry& e : entries) {
+        if (e.lowBand == e.highBand) banded_[next[e.lowBand]++] = e;
+        else
+            for (int b = e.lowBand; b <= e.highBand; ++b) banded_[next[b]++] = e;
+    }
     if (tall)
         for (int b = bandLow_; b <= bandHigh_; ++b) MergeReachingBoxes(b);
 }
