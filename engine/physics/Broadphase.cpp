@@ -48,16 +48,25 @@ void SweepList::Sort() {
     bandHigh_ = -1;
     widest_ = 0.f;
     bool tall = false;  // some box spans more than one band
+    // The list runs band by band, so a run's boxes are counted in a register, not one by one in
+    // memory; only the bands above a box's lowest are counted one by one.
     bandStart_.fill(0);
+    int run = 0;
+    uint32_t inRun = 0;
     for (const SweepEntry& e : entries) {
         bandLow_ = std::min<int>(bandLow_, e.lowBand);
         bandHigh_ = std::max<int>(bandHigh_, e.highBand);
         widest_ = std::max(widest_, e.maxX - e.minX);
         tall |= e.highBand != e.lowBand;
-        if (e.lowBand == e.highBand) ++bandStart_[e.lowBand + 1];  // most boxes: one band
-        else
-            for (int b = e.lowBand; b <= e.highBand; ++b) ++bandStart_[b + 1];
+        if (e.lowBand != run) {
+            bandStart_[run + 1] += inRun;
+            run = e.lowBand;
+            inRun = 0;
+        }
+        inRun += e.lowBand <= e.highBand;
+        for (int b = e.lowBand + 1; b <= e.highBand; ++b) ++bandStart_[b + 1];
     }
+    bandStart_[run + 1] += inRun;
     if (bandHigh_ < 0) {
         bandLow_ = 0;
         banded_.clear();
@@ -67,10 +76,18 @@ void SweepList::Sort() {
     banded_.resize(bandStart_[bandHigh_ + 1]);
     std::array<uint32_t, kBands> next;
     std::copy(bandStart_.begin() + bandLow_, bandStart_.begin() + bandHigh_ + 1, next.begin() + bandLow_);
+    // Likewise a run's boxes go to one cursor: the boxes reaching up into a band all come before
+    // its own run.
+    run = -1;
+    SweepEntry* out = nullptr;
     for (const SweepEntry& e : entries) {
-        if (e.lowBand == e.highBand) banded_[next[e.lowBand]++] = e;
-        else
-            for (int b = e.lowBand; b <= e.highBand; ++b) banded_[next[b]++] = e;
+        if (e.lowBand > e.highBand) continue;
+        if (e.lowBand != run) {
+            run = e.lowBand;
+            out = banded_.data() + next[run];
+        }
+        *out++ = e;
+        for (int b = e.lowBand + 1; b <= e.highBand; ++b) banded_[next[b]++] = e;
     }
     if (tall)
         for (int b = bandLow_; b <= bandHigh_; ++b) MergeReachingBoxes(b);
