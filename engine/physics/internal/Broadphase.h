@@ -100,9 +100,10 @@ private:
 // buffer of hits first.
 template <class Hit>
 void ForEachMeetingRun(const SweepEntry& e, const SweepEntry* k, const SweepEntry* end, int band, Hit&& hit) {
+    if (k == end || k->minX > e.maxX) return;  // most runs: nothing within e's extent
     constexpr int kChunk = 32;
     const SweepEntry* hits[kChunk];
-    while (k != end && k->minX <= e.maxX) {
+    do {
         int count = 0;
         for (int i = 0; i < kChunk && k != end && k->minX <= e.maxX; ++i, ++k) {
             hits[count] = k;
@@ -110,7 +111,7 @@ void ForEachMeetingRun(const SweepEntry& e, const SweepEntry* k, const SweepEntr
                      (k->minY <= e.maxY) & (e.minZ <= k->maxZ) & (k->minZ <= e.maxZ);
         }
         for (int i = 0; i < count; ++i) hit(*hits[i]);
-    }
+    } while (k != end && k->minX <= e.maxX);
 }
 
 // Every pair (one from a, one from b) whose boxes overlap: per band, a merged sweep of the two
