@@ -94,21 +94,30 @@ private:
     std::array<uint32_t, kBands + 1> bandStart_{};
 };
 
+// Whether the pair of a and b counts in band and their boxes meet in y and z (branch-free).
+inline bool MeetsInBand(const SweepEntry& a, const SweepEntry& b, int band) {
+    return ((a.lowBand > b.lowBand ? a.lowBand : b.lowBand) == band) & (a.minY <= b.maxY) & (b.minY <= a.maxY) &
+           (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
+}
+
 // hit(*k) for each k from k on whose left edge is within e's x extent, whose box meets e's in y
 // and z, and whose pair with e counts in band, in list order. About half the neighbours in x
-// fail the test, which a branch would mispredict, so the tests run branch-free into a small
-// buffer of hits first.
+// fail the test, which a branch would mispredict, so the tests of a longer run go branch-free
+// into a small buffer of hits first.
 template <class Hit>
 void ForEachMeetingRun(const SweepEntry& e, const SweepEntry* k, const SweepEntry* end, int band, Hit&& hit) {
     if (k == end || k->minX > e.maxX) return;  // most runs: nothing within e's extent
+    if (k + 1 == end || k[1].minX > e.maxX) {  // or one neighbour
+        if (MeetsInBand(e, *k, band)) hit(*k);
+        return;
+    }
     constexpr int kChunk = 32;
     const SweepEntry* hits[kChunk];
     do {
         int count = 0;
         for (int i = 0; i < kChunk && k != end && k->minX <= e.maxX; ++i, ++k) {
             hits[count] = k;
-            count += ((e.lowBand > k->lowBand ? e.lowBand : k->lowBand) == band) & (e.minY <= k->maxY) &
-                     (k->minY <= e.maxY) & (e.minZ <= k->maxZ) & (k->minZ <= e.maxZ);
+            count += MeetsInBand(e, *k, band);
         }
         for (int i = 0; i < count; ++i) hit(*hits[i]);
     } while (k != end && k->minX <= e.maxX);
