@@ -26,7 +26,7 @@ public:
     static constexpr float kBandHeight = 4.f;
     static constexpr int kBands = 256;  // y from -256 to 768; beyond, the end bands take all
 
-    std::vector<SweepEntry> entries;  // sorted by (minX, serial) after Sort
+    std::vector<SweepEntry> entries;  // sorted by (lowBand, minX, serial) after Sort
     bool dirty = true;                // bounds or order may be out of date
 
     void Add(int slot, uint32_t serial, const Bounds& b);
@@ -84,15 +84,43 @@ public:
     }
 
 private:
+    void MergeReachingBoxes(int band);
+
     size_t added_ = 0;
     int bandLow_ = 0, bandHigh_ = -1;
-    float widest_ = 0.f;              // the largest maxX - minX
-    std::vector<SweepEntry> banded_;  // entries grouped by band, each group by minX
+    float widest_ = 0.f;                // the largest maxX - minX
+    std::vector<SweepEntry> banded_;    // entries grouped by band, each group by (minX, serial)
+    std::vector<SweepEntry> reaching_;  // scratch for MergeReachingBoxes
     std::array<uint32_t, kBands + 1> bandStart_{};
 };
 
-inline bool OverlapYZ(const SweepEntry& a, const SweepEntry& b) {
-    return a.minY <= b.maxY && b.minY <= a.maxY && a.minZ <= b.maxZ && b.minZ <= a.maxZ;
+// Whether the pair of a and b counts in band and their boxes meet in y and z (branch-free).
+inline bool MeetsInBand(const SweepEntry& a, const SweepEntry& b, int band) {
+    return ((a.lowBand > b.lowBand ? a.lowBand : b.lowBand) == band) & (a.minY <= b.maxY) & (b.minY <= a.maxY) &
+           (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
+}
+
+// hit(*k) for each k from k on whose left edge is within e's x extent, whose box meets e's in y
+// and z, and whose pair with e counts in band, in list order. About half the neighbours in x
+// fail the test, which a branch would mispredict, so the tests of a longer run go branch-free
+// into a small buffer of hits first.
+template <class Hit>
+void ForEachMeetingRun(const SweepEntry& e, const SweepEntry* k, const SweepEntry* end, int band, Hit&& hit) {
+    if (k == end || k->minX > e.maxX) return;  // most runs: nothing within e's extent
+    if (k + 1 == end || k[1].minX > e.maxX) {  // or one neighbour
+        if (MeetsInBand(e, *k, band)) hit(*k);
+        return;
+    }
+    constexpr int kChunk = 32;
+    const SweepEntry* hits[kChunk];
+    do {
+        int count = 0;
+        for (int i = 0; i < kChunk && k != end && k->minX <= e.maxX; ++i, ++k) {
+            hits[count] = k;
+            count += MeetsInBand(e, *k, band);
+        }
+        for (int i = 0; i < count; ++i) hit(*hits[i]);
+    } while (k != end && k->minX <= e.maxX);
 }
 
 // Every pair (one from a, one from b) whose boxes overlap: per band, a merged sweep of the two
@@ -105,16 +133,13 @@ void SweepPairs(const SweepList& a, const SweepList& b, Visit&& visit) {
         const SweepEntry *A = a.BandBegin(band), *aEnd = a.BandEnd(band);
         const SweepEntry *B = b.BandBegin(band), *bEnd = b.BandEnd(band);
         if (A == aEnd || B == bEnd) continue;
-        auto report = [&](const SweepEntry& x, const SweepEntry& y) {
-            if ((x.lowBand > y.lowBand ? x.lowBand : y.lowBand) == band && OverlapYZ(x, y)) visit(x, y);
-        };
         while (A != aEnd && B != bEnd) {
             if (A->minX <= B->minX) {
                 const SweepEntry& e = *A++;
-                for (const SweepEntry* k = B; k != bEnd && k->minX <= e.maxX; ++k) report(e, *k);
+                ForEachMeetingRun(e, B, bEnd, band, [&](const SweepEntry& k) { visit(e, k); });
             } else {
                 const SweepEntry& e = *B++;
-                for (const SweepEntry* k = A; k != aEnd && k->minX <= e.maxX; ++k) report(*k, e);
+                ForEachMeetingRun(e, A, aEnd, band, [&](const SweepEntry& k) { visit(k, e); });
             }
         }
     }
@@ -126,8 +151,7 @@ void SweepSelf(const SweepList& list, Visit&& visit) {
     for (int band = list.bandLow(); band <= list.bandHigh(); ++band) {
         const SweepEntry *begin = list.BandBegin(band), *end = list.BandEnd(band);
         for (const SweepEntry* i = begin; i != end; ++i)
-            for (const SweepEntry* k = i + 1; k != end && k->minX <= i->maxX; ++k)
-                if ((i->lowBand > k->lowBand ? i->lowBand : k->lowBand) == band && OverlapYZ(*i, *k)) visit(*i, *k);
+            ForEachMeetingRun(*i, i + 1, end, band, [&](const SweepEntry& k) { visit(*i, k); });
     }
 }
 
