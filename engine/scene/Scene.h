@@ -118,6 +118,17 @@ private:
     uint64_t nextOrder_ = 0;
     WatchHook watchHook_ = [](SceneObject&) {};
     uint64_t poseChanges_ = 0;  // counts the local pose changes of its objects, for their versions
+    // The last world-to-local matrix worked out, kept while its object's transform version
+    // stands: a crowd's characters are placed one after another under one parent, whose
+    // inverse is then worked out once a frame rather than once a character. The handle tells a
+    // new object in a freed one's place apart: under the same parent it can have its version.
+    struct KeptInverse {
+        const SceneObject* object = nullptr;
+        Handle handle;
+        uint64_t version = 0;
+        glm::mat4 matrix{1.f};
+    };
+    KeptInverse keptInverse_;
     uint64_t objectDestroys_ = 0;
     bool delistDue_ = false;  // some listed component may have stopped running
     // Objects whose active state a SetActive or SetParent changed, shared by nested changes (a

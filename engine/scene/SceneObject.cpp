@@ -207,7 +207,13 @@ const glm::mat4& SceneObject::localToWorld() const {
     return localToWorld_;
 }
 
-glm::mat4 SceneObject::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 SceneObject::worldToLocal() const {
+    Scene::KeptInverse& kept = scene_->keptInverse_;
+    const uint64_t version = transformVersion();
+    if (kept.object != this || kept.handle != handle_ || kept.version != version)
+        kept = {this, handle_, version, glm::inverse(localToWorld())};
+    return kept.matrix;
+}
 
 glm::vec3 SceneObject::position() const { return glm::vec3(localToWorld()[3]); }
 

@@ -164,6 +164,44 @@ TEST(Hierarchy, TransformVersionChangesWithEveryPoseChangeHereOrAbove) {
     EXPECT_TRUE(leaf.activeInHierarchy());
 }
 
+// The scene keeps the last inverse it worked out: every change above, a switch between objects
+// and a new object in a freed one's place must each give the inverse of the transform as it is.
+TEST(Hierarchy, WorldToLocalIsAlwaysTheInverseOfTheCurrentWorldTransform) {
+    SceneFixture f;
+    SceneObject& root = f.scene.CreateObject("root");
+    SceneObject& a = f.scene.CreateObject("a", &root);
+    SceneObject& b = f.scene.CreateObject("b");
+    a.SetLocalPosition({1, 2, 3});
+    b.SetLocalEulerAngles({0, 45, 0});
+    auto exact = [](const SceneObject& o) { return o.worldToLocal() == glm::inverse(o.localToWorld()); };
+    EXPECT_TRUE(exact(a));
+    EXPECT_TRUE(exact(a));  // asked again, unchanged
+    root.SetLocalPosition({5, 0, 0});
+    EXPECT_TRUE(exact(a));  // moved from above
+    EXPECT_TRUE(exact(b));
+    EXPECT_TRUE(exact(a));  // back to the first object
+    a.SetParent(&b);
+    EXPECT_TRUE(exact(a));  // a new parent, the world pose kept
+    a.SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(exact(a));
+
+    // Posed, then moved from above: its version is its parent's stamp, which a new child of
+    // that parent in its slot has too.
+    a.SetParent(&root);
+    b.SetParent(&root, false);
+    root.SetLocalPosition({6, 0, 0});
+    const SceneObject* gone = &b;
+    const glm::mat4 before = b.worldToLocal();
+    const uint64_t version = b.transformVersion();
+    engine::Destroy(b);
+    f.Frames(1);
+    SceneObject& fresh = f.scene.CreateObject("fresh", &root);
+    ASSERT_EQ(&fresh, gone);  // the freed slot, taken again
+    ASSERT_EQ(fresh.transformVersion(), version);
+    EXPECT_NE(fresh.worldToLocal(), before);
+    EXPECT_TRUE(exact(fresh));
+}
+
 TEST(Hierarchy, DestroyIsDeferredAndHandlesTurnNoneAtOnce) {
     SceneFixture f;
     SceneObject& root = f.scene.CreateObject("root");
