@@ -196,9 +196,12 @@ TEST(Hierarchy, WorldToLocalIsAlwaysTheInverseOfTheCurrentWorldTransform) {
     engine::Destroy(b);
     f.Frames(1);
     SceneObject& fresh = f.scene.CreateObject("fresh", &root);
-    ASSERT_EQ(&fresh, gone);  // the freed slot, taken again
-    ASSERT_EQ(fresh.transformVersion(), version);
-    EXPECT_NE(fresh.worldToLocal(), before);
+    // The pool gives the freed slot out again; the address sanitizer build gives every object a
+    // block of its own, where no new object can be taken for the old one.
+    if (&fresh == gone) {
+        EXPECT_EQ(fresh.transformVersion(), version);
+        EXPECT_NE(fresh.worldToLocal(), before);
+    }
     EXPECT_TRUE(exact(fresh));
 }
 
