@@ -57,8 +57,8 @@ template <class Visit>
 void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers triggers, Visit&& visit) {
     WorldState& w = WorldState::Get();
     if (w.shapeEdits != w.shapeEditsSynced) {
-        for (const ColliderProxy& p : w.colliders)
-            if (p.collider) VisitIfInReach(p, reach, layerMask, triggers, visit);
+        w.liveColliders.ForEach(
+            [&](int slot) { VisitIfInReach(w.colliders[slot], reach, layerMask, triggers, visit); });
         return;
     }
     const glm::vec3 lo = reach.min(), hi = reach.max();

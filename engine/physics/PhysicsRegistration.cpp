@@ -55,6 +55,7 @@ void PhysicsWorld::Add(Collider& c) {
     p.inLayers = c.object().layer() >= 0 && c.object().layer() <= 31;
     PhysicsStep::ListOf(p.layer, p.trigger).Add(slot, p.serial, p.shape.aabb);
     c.slot_ = slot;
+    w.liveColliders.Insert(slot);
     ++w.colliderCount;
     PhysicsStep::NoteMoved(slot, c.object().layer());  // not sorted into its list before the next step
     PhysicsStep::Watch(slot, c.object());
@@ -75,6 +76,7 @@ void PhysicsWorld::Remove(Collider& c) {
     p.collider = nullptr;
     PhysicsStep::Unwatch(slot, c.object());
     w.freeColliders.push_back(slot);
+    w.liveColliders.Erase(slot);
     c.slot_ = -1;
     --w.colliderCount;
     // Bodies resting on it must notice it is gone.

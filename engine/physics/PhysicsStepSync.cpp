@@ -146,9 +146,8 @@ void PhysicsStep::MoveToList(ColliderProxy& p, int slot, int layer, bool trigger
 void PhysicsStep::SyncColliders() {
     WorldState& w = W();
     const bool edited = w.shapeEdits != w.shapeEditsSynced;
-    for (int slot = 0; slot < static_cast<int>(w.colliders.size()); ++slot) {
+    w.liveColliders.ForEach([&](int slot) {
         ColliderProxy& p = w.colliders[slot];
-        if (!p.collider) continue;
         if (p.body >= 0 && (!w.bodies[p.body].rb || w.bodies[p.body].serial != p.bodySerial)) ResolveBody(p);
         int layer = p.layer;
         if (w.Moved(p) || edited) {
@@ -170,7 +169,7 @@ void PhysicsStep::SyncColliders() {
             if (b->massCollider < 0 || (p.onBodyObject && !w.colliders[b->massCollider].onBodyObject))
                 b->massCollider = slot;
         }
-    }
+    });
     for (int layer = 0; layer < 32; ++layer) {
         if (!w.stale[layer]) continue;
         auto gone = [&](const SweepEntry& e) { return !w.Alive(e.slot, e.serial); };

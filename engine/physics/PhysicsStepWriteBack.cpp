@@ -53,8 +53,9 @@ void PhysicsStep::WriteBack() {
 bool PhysicsStep::RefreshBodyColliders() {
     WorldState& w = W();
     bool escaped = false;
-    for (ColliderProxy& p : w.colliders) {
-        if (!p.collider || p.body < 0) continue;
+    w.liveColliders.ForEach([&](int slot) {
+        ColliderProxy& p = w.colliders[slot];
+        if (p.body < 0) return;
         const BodyState& b = w.bodies[p.body];
         if (b.dynamic && b.frozen) {
             // Bodies that cannot turn only moved: carry their shapes along.
@@ -69,11 +70,11 @@ bool PhysicsStep::RefreshBodyColliders() {
         } else if (b.dynamic || p.collider->object().parent()) {
             RefreshShape(p);
         } else {
-            continue;
+            return;
         }
         const glm::vec3 gap = glm::abs(p.shape.aabb.center - p.swept.center) + p.shape.aabb.extents - p.swept.extents;
         escaped |= gap.x > 0.f || gap.y > 0.f || gap.z > 0.f;
-    }
+    });
     return escaped;
 }
 

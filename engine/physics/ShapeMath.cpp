@@ -1,7 +1,9 @@
 #include "engine/physics/internal/ShapeMath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -67,11 +69,30 @@ WorldShape Finish(const LocalShape& local, const glm::vec3& center, const glm::m
     return s;
 }
 
+// Whether the matrix's linear part only scales along the world axes, by amounts the general
+// placing keeps (above its 1e-12) whose squares are normal floats. Its column lengths are then
+// the diagonal exactly (the square root of a rounded square gives the number back) and its unit
+// columns the world axes: bit for bit what the general placing works out. An off-diagonal -0
+// would leave a -0 in an axis, so only +0 counts. Characters and their triggers are placed
+// under such matrices every step.
+bool ScalesAlongAxes(const glm::mat4& m, glm::vec3& scale) {
+    const uint32_t offDiagonal = std::bit_cast<uint32_t>(m[0].y) | std::bit_cast<uint32_t>(m[0].z) |
+                                 std::bit_cast<uint32_t>(m[1].x) | std::bit_cast<uint32_t>(m[1].z) |
+                                 std::bit_cast<uint32_t>(m[2].x) | std::bit_cast<uint32_t>(m[2].y);
+    if (offDiagonal != 0u) return false;
+    scale = {m[0].x, m[1].y, m[2].z};
+    constexpr float kLow = 1e-12f, kHigh = 0x1p60f;  // also false for NaN
+    return scale.x > kLow && scale.x <= kHigh && scale.y > kLow && scale.y <= kHigh && scale.z > kLow &&
+           scale.z <= kHigh;
+}
+
 }  // namespace
 
 WorldShape PlaceShape(const LocalShape& local, const glm::mat4& m) {
-    glm::mat3 axes(1.f);
+    const glm::vec3 center(m * glm::vec4(local.center, 1.f));
     glm::vec3 scale;
+    if (ScalesAlongAxes(m, scale)) return Finish(local, center, glm::mat3(1.f), scale, true);
+    glm::mat3 axes(1.f);
     for (int i = 0; i < 3; ++i) {
         const glm::vec3 column(m[i]);
         scale[i] = glm::length(column);
@@ -79,7 +100,7 @@ WorldShape PlaceShape(const LocalShape& local, const glm::mat4& m) {
         else scale[i] = 0.f;
     }
     const bool aligned = IsWorldAxis(axes[0]) && IsWorldAxis(axes[1]) && IsWorldAxis(axes[2]);
-    return Finish(local, glm::vec3(m * glm::vec4(local.center, 1.f)), axes, scale, aligned);
+    return Finish(local, center, axes, scale, aligned);
 }
 
 WorldShape PlaceShape(const LocalShape& local, const glm::vec3& position, const glm::quat& rotation,

@@ -23,27 +23,29 @@ class Collider;
 class Rigidbody;
 class CharacterJoint;
 
-struct ColliderProxy {
+// Laid out for the walks that pass most colliders by: the first cache line holds what the sync
+// reads of a collider code did not move and what the scene's watch hook reads and writes.
+struct alignas(64) ColliderProxy {
     Collider* collider = nullptr;  // null: a free slot
     uint32_t serial = 0;
     int body = -1;  // slot of the attached body, -1 for none
     uint32_t bodySerial = 0;
+    int layer = 0;  // the sweep list it sits in: layer and kind
+    // Changed by code since the step (LayerMoves), no longer where the sorted lists hold it,
+    // while this is the world's moveRound.
+    uint32_t movedIn = 0;
+    int nextOnObject = -1;      // the next collider slot on the same object (WorldState::watchHeads)
+    int8_t queuedIn = -1;       // the layer whose queue holds it for placing (kNoLayer beyond them), -1 for none
     bool onBodyObject = false;  // on the body's own object, not below it
-    int layer = 0;              // the sweep list it sits in: layer and kind
     bool trigger = false;
-    WorldShape shape;  // at the last sync
+    bool inLayers = true;   // its object's layer is one of the 32 a query's mask can name
+    uint32_t placings = 0;  // counts its placings from a queue, to spot stale records
+    WorldShape shape;       // at the last sync
     // What shape was placed from, while it is exact for them (PhysicsStep::RefreshShape).
     static constexpr uint64_t kUnplaced = ~uint64_t{0};
     uint64_t placedVersion = kUnplaced;  // the object's transform version
     LocalShape placedLocal;
-    Bounds swept;           // the box the broadphase saw this step
-    bool inLayers = true;   // its object's layer is one of the 32 a query's mask can name
-    int nextOnObject = -1;  // the next collider slot on the same object (WorldState::watchHeads)
-    // Changed by code since the step (LayerMoves), no longer where the sorted lists hold it,
-    // while this is the world's moveRound.
-    uint32_t movedIn = 0;
-    int8_t queuedIn = -1;   // the layer whose queue holds it for placing (kNoLayer beyond them), -1 for none
-    uint32_t placings = 0;  // counts its placings from a queue, to spot stale records
+    Bounds swept;  // the box the broadphase saw this step
 };
 
 // A registration of a collider: still the same one while the slot holds that serial.
@@ -126,6 +128,9 @@ struct WorldState {
     // the rest of an object's slots chain on through nextOnObject.
     std::vector<int> watchHeads;
     std::vector<int> freeColliders;
+    // The slots that hold a collider: the walks over the colliders read no free slot (the
+    // ragdolls' disabled bone colliders leave most slots free).
+    SlotSet liveColliders;
     std::vector<BodyState> bodies;
     std::vector<int> freeBodies;
     std::vector<int> sleepers;  // body slots asleep after the last step
