@@ -23,46 +23,54 @@ bool IsWorldAxis(const glm::vec3& a) {
 
 namespace {
 
-// The shape from its world centre, unit axes and the object's scale along them.
+// A box's world extents from its unit axes and scaled half extents.
+glm::vec3 BoxExtents(const glm::mat3& axes, const glm::vec3& half, bool axisAligned) {
+    // Unrotated: the extents are the halves.
+    if (axisAligned && axes[0].x == 1.f && axes[1].y == 1.f) return half;
+    glm::vec3 e(0.f);
+    if (axisAligned) {
+        // Axes are the world's up to order and sign: the extents are the halves, permuted.
+        e = half;
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k)
+                if (std::fabs(axes[i][k]) > 0.5f) e[k] = half[i];
+    } else {
+        for (int i = 0; i < 3; ++i) e += glm::abs(axes[i]) * half[i];
+    }
+    return e;
+}
+
+// The shape from its world centre, unit axes and the object's scale along them. A box is built
+// member by member: most placings are boxes, and a default shape first costs a block fill.
 WorldShape Finish(const LocalShape& local, const glm::vec3& center, const glm::mat3& axes, const glm::vec3& scale,
                   bool axisAligned) {
+    const glm::vec3 c = std::isfinite(center.x + center.y + center.z) ? center : glm::vec3(0.f);
+    if (local.type == ShapeType::Box) {
+        const glm::vec3 half = Sane(local.halfExtents) * scale;
+        return {.type = ShapeType::Box,
+                .center = c,
+                .axes = axes,
+                .half = half,
+                .radius = 0.f,
+                .p0 = c,
+                .p1 = c,
+                .axisAligned = axisAligned,
+                .aabb = {c, BoxExtents(axes, half, axisAligned)}};
+    }
     WorldShape s;
     s.type = local.type;
     s.axes = axes;
-    s.center = std::isfinite(center.x + center.y + center.z) ? center : glm::vec3(0.f);
-    switch (local.type) {
-        case ShapeType::Box: {
-            s.half = Sane(local.halfExtents) * scale;
-            s.axisAligned = axisAligned;
-            glm::vec3 e = axisAligned ? s.half : glm::vec3(0.f);
-            if (axisAligned && axes[0].x == 1.f && axes[1].y == 1.f) {
-                // Unrotated: the extents are the halves.
-            } else if (axisAligned) {
-                // Axes are the world's up to order and sign: the extents are the halves, permuted.
-                for (int i = 0; i < 3; ++i)
-                    for (int k = 0; k < 3; ++k)
-                        if (std::fabs(axes[i][k]) > 0.5f) e[k] = s.half[i];
-            } else {
-                for (int i = 0; i < 3; ++i) e += glm::abs(axes[i]) * s.half[i];
-            }
-            s.aabb = {s.center, e};
-            s.p0 = s.p1 = s.center;
-            return s;
-        }
-        case ShapeType::Sphere: {
-            s.radius = Sane(local.radius) * std::max({scale.x, scale.y, scale.z});
-            s.p0 = s.p1 = s.center;
-            break;
-        }
-        case ShapeType::Capsule: {
-            const int axis = std::clamp(local.axis, 0, 2);
-            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-            s.radius = Sane(local.radius) * std::max(scale[u], scale[v]);
-            const float halfSegment = std::max(Sane(local.halfHeight) * scale[axis] - s.radius, 0.f);
-            s.p0 = s.center - axes[axis] * halfSegment;
-            s.p1 = s.center + axes[axis] * halfSegment;
-            break;
-        }
+    s.center = c;
+    if (local.type == ShapeType::Sphere) {
+        s.radius = Sane(local.radius) * std::max({scale.x, scale.y, scale.z});
+        s.p0 = s.p1 = s.center;
+    } else {
+        const int axis = std::clamp(local.axis, 0, 2);
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        s.radius = Sane(local.radius) * std::max(scale[u], scale[v]);
+        const float halfSegment = std::max(Sane(local.halfHeight) * scale[axis] - s.radius, 0.f);
+        s.p0 = s.center - axes[axis] * halfSegment;
+        s.p1 = s.center + axes[axis] * halfSegment;
     }
     const glm::vec3 lo = glm::min(s.p0, s.p1) - s.radius, hi = glm::max(s.p0, s.p1) + s.radius;
     s.aabb = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
