@@ -51,6 +51,7 @@ void PhysicsStep::LoadSolverBodies(float dt) {
     StepScratch& s = S();
     s.solver.Clear();
     s.solverBodies.clear();
+    s.depths.clear();
     s.orientations.clear();
     s.gyration2.clear();
     w.activeBodies.ForEach([&](int slot) {
@@ -87,6 +88,7 @@ void PhysicsStep::LoadSolverBodies(float dt) {
         b.solverIndex = static_cast<int>(s.solver.bodies.size());
         s.solver.bodies.push_back(sb);
         s.solverBodies.push_back(slot);
+        s.depths.push_back(b.depth);
         s.orientations.push_back(b.objectRotation);
         s.gyration2.push_back(gyration2);
     });

@@ -43,9 +43,10 @@ bool PhysicsStep::StillPlaced(const ColliderProxy& p, const LocalShape& local) {
 
 void PhysicsStep::RefreshShape(ColliderProxy& p) {
     const LocalShape local = p.collider->localShape();
-    if (StillPlaced(p, local)) return;
+    const uint64_t version = p.collider->object().transformVersion();  // placing leaves it as it is
+    if (version == p.placedVersion && local == p.placedLocal) return;
     p.shape = p.collider->Place(local);
-    p.placedVersion = p.collider->object().transformVersion();
+    p.placedVersion = version;
     p.placedLocal = local;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include <glm/common.hpp>
 
@@ -17,13 +18,17 @@ constexpr float kSleepTime = 0.5f;
 void PhysicsStep::WriteBack() {
     WorldState& w = W();
     StepScratch& s = S();
-    int maxDepth = 0;
-    for (int slot : s.solverBodies) maxDepth = std::max(maxDepth, w.bodies[slot].depth);
+    int lowest = std::numeric_limits<int>::max(), deepest = 0;
+    for (int depth : s.depths) {
+        lowest = std::min(lowest, depth);
+        deepest = std::max(deepest, depth);
+    }
     // Parents first: moving a parent carries its children, which are then set where they belong.
-    for (int depth = 0; depth <= maxDepth; ++depth)
+    // The depths sit beside the solver bodies, so a pass visits only the bodies at its depth.
+    for (int depth = lowest; depth <= deepest; ++depth)
         for (size_t i = 0; i < s.solverBodies.size(); ++i) {
+            if (s.depths[i] != depth) continue;
             BodyState& body = w.bodies[s.solverBodies[i]];
-            if (body.depth != depth) continue;
             Rigidbody& rb = *body.rb;
             SolverBody& sb = s.solver.bodies[i];
             glm::quat q = rb.freezeRotation ? body.objectRotation : s.orientations[i];

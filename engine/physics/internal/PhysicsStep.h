@@ -42,6 +42,7 @@ struct PendingEvent {
 struct StepScratch {
     ContactSolver solver;
     std::vector<int> solverBodies;  // body slot of each solver body
+    std::vector<int> depths;        // its hierarchy depth
     std::vector<glm::quat> orientations;
     std::vector<float> gyration2;  // mean squared radius of gyration, for the sleep test
     std::vector<BoxPair> boxPairs;
