@@ -18,6 +18,7 @@ constexpr float kSleepTime = 0.5f;
 void PhysicsStep::WriteBack() {
     WorldState& w = W();
     StepScratch& s = S();
+    s.posesWritten = false;
     int lowest = std::numeric_limits<int>::max(), deepest = 0;
     for (int depth : s.depths) {
         lowest = std::min(lowest, depth);
@@ -42,6 +43,7 @@ void PhysicsStep::WriteBack() {
             body.displacement = position - body.objectPosition;
             if (body.displacement != glm::vec3(0.f)) rb.object().SetPosition(position);
             if (!rb.freezeRotation) rb.object().SetRotation(q);
+            s.posesWritten |= body.displacement != glm::vec3(0.f) || !rb.freezeRotation;
             rb.velocity = sb.v;
             rb.angularVelocity = sb.w;
             if (!body.frozen && rb.sleepTimer_ >= kSleepTime) {
@@ -57,6 +59,7 @@ void PhysicsStep::WriteBack() {
 // Whether some collider ended the step outside the box it was swept over.
 bool PhysicsStep::RefreshBodyColliders() {
     WorldState& w = W();
+    const bool posesWritten = S().posesWritten;
     bool escaped = false;
     w.liveColliders.ForEach([&](int slot) {
         ColliderProxy& p = w.colliders[slot];
@@ -70,8 +73,10 @@ bool PhysicsStep::RefreshBodyColliders() {
             p.shape.p1 += d;
             p.shape.aabb.center += d;
             p.placedVersion = ColliderProxy::kUnplaced;  // carried, not placed: placed afresh next time
-            // A current world transform, so that a move from above reaches the watch hook.
-            p.collider->object().localToWorld();
+            // A current world transform, so that a move from above reaches the watch hook. When
+            // the write-back set no pose, it is as the sync left it: current, or the object's own
+            // pose, which needs none (a root's moves reach the hook themselves).
+            if (posesWritten) p.collider->object().localToWorld();
         } else if (b.dynamic || p.collider->object().parent()) {
             RefreshShape(p);
         } else {

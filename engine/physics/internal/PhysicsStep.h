@@ -43,6 +43,7 @@ struct StepScratch {
     ContactSolver solver;
     std::vector<int> solverBodies;  // body slot of each solver body
     std::vector<int> depths;        // its hierarchy depth
+    bool posesWritten = false;      // the write-back set some object's pose
     std::vector<glm::quat> orientations;
     std::vector<float> gyration2;  // mean squared radius of gyration, for the sleep test
     std::vector<BoxPair> boxPairs;

@@ -15,6 +15,22 @@ protected:
     uint32_t Mask(const char* layer) { return engine::LayerMask::GetMask({layer}); }
 };
 
+// A body below holder with a collider on a part of it, stepped (falling, or still: the
+// write-back then sets no pose), then moved from above by the holder to x = 5.
+SceneObject* PartMovedFromAbove(QueryTest& t, SceneObject& holder, SceneObject& mover, bool falls) {
+    mover.SetActive(false);
+    SceneObject& body = t.scene.CreateObject("body", &holder);
+    body.SetLocalPosition({-5.f, -3.f, 0.f});
+    auto& rb = body.AddComponent<engine::Rigidbody>();
+    rb.freezeRotation = true;
+    rb.useGravity = falls;
+    SceneObject& part = t.scene.CreateObject("part", &body);
+    t.Box(part, glm::vec3(1.f));
+    t.Steps(2);
+    holder.SetPosition({10.f, 0.f, 0.f});
+    return &part;
+}
+
 TEST_F(QueryTest, SphereCastReportsEveryHitNearestFirstWithinMaskAndDistance) {
     // Down a column: a box, a sphere and a capsule below the origin, placed out of order, plus
     // one on another layer and one beyond the cast's reach.
@@ -153,6 +169,10 @@ TEST_F(QueryTest, ChangesAfterTheStepShowInTheQueriesAtOnce) {
             t.Steps(2);  // its shapes are carried along by the body's motion
             rb.object().SetPosition({5.f, -4.f, 0.f});
             return &rb.object(); }, "Character"},
+        {"falling body's part moved from above", [](QueryTest& t, SceneObject& h, SceneObject& m) {
+            return PartMovedFromAbove(t, h, m, true); }, "Default"},
+        {"still body's part moved from above", [](QueryTest& t, SceneObject& h, SceneObject& m) {
+            return PartMovedFromAbove(t, h, m, false); }, "Default"},
     };
     // clang-format on
     for (const Case& c : cases) {
