@@ -12,6 +12,15 @@ namespace {
 // How far ahead the dispatch walk asks for a component, and for the transform lines of the
 // object of one half as far ahead (by then its component's line has come).
 constexpr size_t kPrefetchAhead = 16;
+
+// A list that has fallen to a quarter of its storage gives the rest back. A crowd built at once
+// is started in one frame: every new component waits for its Start and is listed for every hook
+// until its first call shows which hooks it does not override, so each of these lists once held
+// all of the scene's components. The quarter leaves room to grow again without a new block.
+void ReleaseSlack(std::vector<Component*>& list) {
+    constexpr size_t kAlwaysKept = 256;
+    if (list.capacity() > kAlwaysKept && list.size() < list.capacity() / 4) list.shrink_to_fit();
+}
 }
 
 Scene::Scene() = default;
@@ -223,12 +232,14 @@ void Scene::Enlist(Component& c) {
 void Scene::DelistStopped() {
     if (!delistDue_) return;
     delistDue_ = false;
-    for (const uint8_t hook : {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate})
+    for (const uint8_t hook : {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate}) {
         std::erase_if(ListOf(hook), [hook](Component* c) {
             if (Runs(*c, hook)) return false;
             c->listed_ &= static_cast<uint8_t>(~hook);
             return true;
         });
+        ReleaseSlack(ListOf(hook));
+    }
 }
 
 void Scene::DispatchHook(std::vector<Component*>& list, uint8_t hook) {
@@ -283,7 +294,10 @@ void Scene::RunPendingStarts() {
         c->Start();
         Enlist(*c);
     }
-    if (anyStarted) std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+    if (anyStarted) {
+        std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+        ReleaseSlack(pendingStart_);
+    }
 }
 
 void Scene::DispatchLateUpdate() { DispatchHook(lateUpdateList_, Component::kLateUpdate); }
