@@ -16,12 +16,17 @@ constexpr size_t kPrefetchAhead = 16;
 // A list that has fallen to a quarter of its storage gives the rest back. A crowd built at once
 // is started in one frame: every new component waits for its Start and is listed for every hook
 // until its first call shows which hooks it does not override, so each of these lists once held
-// all of the scene's components. The quarter leaves room to grow again without a new block.
+// all of the scene's components. Room for twice what is left, and never less than a few
+// thousand entries, so that lists which swing by less than that never allocate again.
 void ReleaseSlack(std::vector<Component*>& list) {
-    constexpr size_t kAlwaysKept = 256;
-    if (list.capacity() > kAlwaysKept && list.size() < list.capacity() / 4) list.shrink_to_fit();
+    constexpr size_t kAlwaysKept = 4096;
+    if (list.capacity() <= kAlwaysKept || list.size() >= list.capacity() / 4) return;
+    std::vector<Component*> kept;
+    kept.reserve(std::max(2 * list.size(), kAlwaysKept));
+    kept.assign(list.begin(), list.end());
+    list.swap(kept);
 }
-}
+}  // namespace
 
 Scene::Scene() = default;
 
