@@ -61,7 +61,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
 void Scene::OnAttached(Component& c) {
     c.order_ = nextOrder_++;
     c.objectActive_ = c.object_->activeInHierarchy_;
-    components_.push_back(&c);
+    ++componentCount_;
     pendingStart_.push_back(&c);
     if (building() || !c.object_->activeInHierarchy_) return;
     WakeAndEnable(c);
@@ -145,6 +145,7 @@ void Scene::DestroyComponentNow(Component& c) {
     StopRoutines(c);
     NotifyDisabled(c);
     c.destroyed_ = true;
+    ++componentsToFree_;
     HandleTable::Release(c.handle_);
     if (c.awoken_) c.OnDestroy();
 }
@@ -323,9 +324,9 @@ void Scene::EndFrame() {
             return true;
         });
     }
-    auto gone = [](Component* c) { return c->destroyed_; };
-    std::erase_if(components_, gone);
-    std::erase_if(pendingStart_, gone);
+    componentCount_ -= componentsToFree_;
+    componentsToFree_ = 0;
+    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     // Unlink destroyed objects from live parents first, then free them.
     for (SceneObject* o : objects_) {
         if (o->destroyed_) {
