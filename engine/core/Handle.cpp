@@ -3,25 +3,22 @@
 namespace engine {
 
 Handle HandleTable::Acquire() {
-    if (slots_.empty()) slots_.emplace_back();  // slot 0 is never handed out: the null handle
+    if (generations_.empty()) generations_.push_back(0);  // slot 0 is never handed out: the null handle
     uint32_t index;
     if (!freeList_.empty()) {
         index = freeList_.back();
         freeList_.pop_back();
     } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
+        index = static_cast<uint32_t>(generations_.size());
+        generations_.push_back(0);
     }
-    slots_[index].used = true;
     ++live_;
-    return {index, slots_[index].generation};
+    return {index, ++generations_[index]};
 }
 
 void HandleTable::Release(Handle handle) {
     if (!Alive(handle)) return;
-    Slot& slot = slots_[handle.index];
-    slot.used = false;
-    ++slot.generation;
+    ++generations_[handle.index];
     freeList_.push_back(handle.index);
     --live_;
 }

@@ -23,20 +23,19 @@ public:
     static Handle Acquire();
     static void Release(Handle handle);
     // Inline: every weak reference asks it on every use.
+    // A slot's generation is odd while it is handed out and even while free, so a handle
+    // matches only the generation it was given while that is still in use.
     static bool Alive(Handle handle) {
-        return handle.index != 0 && handle.index < slots_.size() && slots_[handle.index].used &&
-               slots_[handle.index].generation == handle.generation;
+        return handle.index != 0 && handle.index < generations_.size() &&
+               generations_[handle.index] == handle.generation;
     }
     static uint32_t LiveCount() { return live_; }
 
 private:
-    struct Slot {
-        uint32_t generation = 1;
-        bool used = false;
-    };
     // Constant-initialised where the library's vector allows it (nothing takes a handle during
     // static initialisation either way); slot 0 is the null handle, added by the first Acquire.
-    static HORDE_CONSTINIT_VECTOR inline std::vector<Slot> slots_;
+    // One word a slot: every scene object and component holds a handle.
+    static HORDE_CONSTINIT_VECTOR inline std::vector<uint32_t> generations_;
     static HORDE_CONSTINIT_VECTOR inline std::vector<uint32_t> freeList_;
     static constinit inline uint32_t live_ = 0;
 };

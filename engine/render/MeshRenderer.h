@@ -19,10 +19,12 @@ class RenderGroup;
 
 class MeshRenderer : public Component {
 public:
+    // The two one-byte fields first: they fill the end of Component's last word, and a body
+    // holds a few dozen renderers.
     PrimitiveMesh mesh = PrimitiveMesh::Box;
+    bool castShadow = false;            // a blob shadow under the renderer's bounds
     AssetRef<Material> sharedMaterial;  // authored as "material"; none draws a white Lit surface
     Color color = Color::White();
-    bool castShadow = false;  // a blob shadow under the renderer's bounds
 
     MeshRenderer();
     ~MeshRenderer() override;

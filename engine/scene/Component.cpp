@@ -7,6 +7,7 @@
 namespace engine {
 
 Component::Component() = default;
+static_assert(sizeof(Component) <= 40, "the packed fields of Component.h");
 
 Component::~Component() { HandleTable::Release(handle_); }
 

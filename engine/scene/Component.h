@@ -79,21 +79,25 @@ private:
         kTriggerExit = 32,
     };
 
+    // Packed into 40 bytes with the vtable pointer, two to spare for a derived type's
+    // first small fields: a character carries about a hundred components.
     SceneObject* object_ = nullptr;
     Handle handle_;
-    uint64_t order_ = 0;  // creation order in its scene, the order of every dispatch list
-    uint8_t listed_ = 0;  // the hooks whose dispatch lists hold it
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool enabledNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
-    bool destroyed_ = false;
+    // Creation order in its scene, the order of every dispatch list; 48 bits last years of a
+    // million new components a second.
+    uint64_t order_ : 48 = 0;
+    uint64_t storagePool_ : 16 = 0;  // the ComponentPools pool it came from, 0 for the heap
+    uint32_t routineCount_ = 0;
+    uint8_t listed_ : 3 = 0;  // the hooks whose dispatch lists hold it
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool started_ : 1 = false;
+    bool enabledNotified_ : 1 = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool destroyed_ : 1 = false;
     // Its object's activeInHierarchy, kept with the object's: the dispatch walk tests every
     // listed component and would otherwise read each one's object too.
-    bool objectActive_ = false;
-    uint8_t unusedHooks_ = 0;
-    uint32_t routineCount_ = 0;
-    uint16_t storagePool_ = 0;  // the ComponentPools pool it came from, 0 for the heap
+    bool objectActive_ : 1 = false;
+    uint8_t unusedHooks_ : 6 = 0;
 };
 
 }  // namespace engine

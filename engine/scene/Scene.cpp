@@ -12,7 +12,21 @@ namespace {
 // How far ahead the dispatch walk asks for a component, and for the transform lines of the
 // object of one half as far ahead (by then its component's line has come).
 constexpr size_t kPrefetchAhead = 16;
+
+// A list that has fallen to a quarter of its storage gives the rest back. A crowd built at once
+// is started in one frame: every new component waits for its Start and is listed for every hook
+// until its first call shows which hooks it does not override, so each of these lists once held
+// all of the scene's components. Room for twice what is left, and never less than a few
+// thousand entries, so that lists which swing by less than that never allocate again.
+void ReleaseSlack(std::vector<Component*>& list) {
+    constexpr size_t kAlwaysKept = 4096;
+    if (list.capacity() <= kAlwaysKept || list.size() >= list.capacity() / 4) return;
+    std::vector<Component*> kept;
+    kept.reserve(std::max(2 * list.size(), kAlwaysKept));
+    kept.assign(list.begin(), list.end());
+    list.swap(kept);
 }
+}  // namespace
 
 Scene::Scene() = default;
 
@@ -47,7 +61,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
 void Scene::OnAttached(Component& c) {
     c.order_ = nextOrder_++;
     c.objectActive_ = c.object_->activeInHierarchy_;
-    components_.push_back(&c);
+    ++componentCount_;
     pendingStart_.push_back(&c);
     if (building() || !c.object_->activeInHierarchy_) return;
     WakeAndEnable(c);
@@ -131,6 +145,7 @@ void Scene::DestroyComponentNow(Component& c) {
     StopRoutines(c);
     NotifyDisabled(c);
     c.destroyed_ = true;
+    ++componentsToFree_;
     HandleTable::Release(c.handle_);
     if (c.awoken_) c.OnDestroy();
 }
@@ -223,12 +238,14 @@ void Scene::Enlist(Component& c) {
 void Scene::DelistStopped() {
     if (!delistDue_) return;
     delistDue_ = false;
-    for (const uint8_t hook : {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate})
+    for (const uint8_t hook : {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate}) {
         std::erase_if(ListOf(hook), [hook](Component* c) {
             if (Runs(*c, hook)) return false;
             c->listed_ &= static_cast<uint8_t>(~hook);
             return true;
         });
+        ReleaseSlack(ListOf(hook));
+    }
 }
 
 void Scene::DispatchHook(std::vector<Component*>& list, uint8_t hook) {
@@ -283,7 +300,10 @@ void Scene::RunPendingStarts() {
         c->Start();
         Enlist(*c);
     }
-    if (anyStarted) std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+    if (anyStarted) {
+        std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+        ReleaseSlack(pendingStart_);
+    }
 }
 
 void Scene::DispatchLateUpdate() { DispatchHook(lateUpdateList_, Component::kLateUpdate); }
@@ -304,9 +324,9 @@ void Scene::EndFrame() {
             return true;
         });
     }
-    auto gone = [](Component* c) { return c->destroyed_; };
-    std::erase_if(components_, gone);
-    std::erase_if(pendingStart_, gone);
+    componentCount_ -= componentsToFree_;
+    componentsToFree_ = 0;
+    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     // Unlink destroyed objects from live parents first, then free them.
     for (SceneObject* o : objects_) {
         if (o->destroyed_) {

@@ -63,7 +63,7 @@ public:
     void SetWatchHook(WatchHook hook) { watchHook_ = hook; }
 
     size_t ObjectCount() const { return objects_.size(); }
-    size_t ComponentCount() const { return components_.size(); }
+    size_t ComponentCount() const { return componentCount_; }
     size_t RoutineCount() const { return routines_.size(); }
 
 private:
@@ -104,7 +104,10 @@ private:
     SlotPool<SceneObject> objectPool_;
     std::vector<SceneObject*> objects_;  // creation order
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;  // creation order
+    // Components attached and not yet freed, and those of them destroyed since the last
+    // EndFrame: a count, not a list of every component, which only the count was read from.
+    size_t componentCount_ = 0;
+    size_t componentsToFree_ = 0;
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
     std::vector<Component*> fixedUpdateList_;
