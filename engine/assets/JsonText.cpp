@@ -1,5 +1,7 @@
 #include "engine/assets/internal/JsonText.h"
 
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 namespace engine {
@@ -52,12 +54,53 @@ private:
     }
 };
 
+// What the nesting scan looks at: the few bytes that open, close or quote. One look-up of a
+// byte's class takes the place of five comparisons.
+enum class ByteClass : uint8_t { Other, Quote, Backslash, Open, Close };
+constexpr std::array<ByteClass, 256> kByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    classes['"'] = ByteClass::Quote;
+    classes['\\'] = ByteClass::Backslash;
+    classes['['] = classes['{'] = ByteClass::Open;
+    classes[']'] = classes['}'] = ByteClass::Close;
+    return classes;
+}();
+
+// Whether arrays and objects nest deeper than maxDepth anywhere in the text, brackets inside
+// strings not counted; it stops at the first one beyond.
+bool NestedDeeperThan(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        const ByteClass kind = kByteClasses[static_cast<unsigned char>(c)];
+        if (kind == ByteClass::Other) {
+            escaped = false;
+        } else if (inString) {
+            if (escaped) escaped = false;
+            else if (kind == ByteClass::Backslash) escaped = true;
+            else if (kind == ByteClass::Quote) inString = false;
+        } else if (kind == ByteClass::Quote) {
+            inString = true;
+        } else if (kind == ByteClass::Open) {
+            if (++depth > maxDepth) return true;
+        } else if (kind == ByteClass::Close) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 JsonTextParse ParseJsonText(std::string_view text, json& out, int maxDepth) {
     DomParserWithErrorPlace parser(out, maxDepth);
     parser.result.parsed = json::sax_parse(TextPosition{text.data()}, TextPosition{text.data() + text.size()}, &parser);
-    if (!parser.result.parsed) out = json(json::value_t::discarded);
+    if (!parser.result.parsed) {
+        out = json(json::value_t::discarded);
+        // The parser follows the nesting only as far as it read: the rest of broken text is
+        // scanned for it (scanning every text took a tenth of a fuzzed input).
+        parser.result.tooDeep = parser.result.tooDeep || NestedDeeperThan(text, maxDepth);
+    }
     return parser.result;
 }
 
