@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -26,16 +27,18 @@ struct TextPosition {
     bool operator==(const TextPosition&) const = default;
 };
 
-// Builds the document and, when the text stops being JSON, keeps where: one pass for both. It
-// stops at the first array or object nested deeper than the bound.
-class DomParserWithErrorPlace : public nlohmann::detail::json_sax_dom_parser<json> {
+// Follows the text over a handler and, where it stops being JSON, keeps where. It stops at the
+// first array or object nested deeper than the bound.
+template <class Handler>
+class Bounded : public Handler {
 public:
-    DomParserWithErrorPlace(json& out, int maxDepth) : json_sax_dom_parser(out, false), maxDepth_(maxDepth) {}
+    template <class... Args>
+    explicit Bounded(int maxDepth, Args&&... args) : Handler(std::forward<Args>(args)...), maxDepth_(maxDepth) {}
     JsonTextParse result;
-    bool start_object(std::size_t elements) { return Enter() && json_sax_dom_parser::start_object(elements); }
-    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
-    bool start_array(std::size_t elements) { return Enter() && json_sax_dom_parser::start_array(elements); }
-    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
+    bool start_object(std::size_t elements) { return Enter() && Handler::start_object(elements); }
+    bool end_object() { return Leave() && Handler::end_object(); }
+    bool start_array(std::size_t elements) { return Enter() && Handler::start_array(elements); }
+    bool end_array() { return Leave() && Handler::end_array(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
         result.errorOffset = position;  // it counts the byte it stopped at
         return false;
@@ -93,15 +96,22 @@ bool NestedDeeperThan(std::string_view text, int maxDepth) {
 }  // namespace
 
 JsonTextParse ParseJsonText(std::string_view text, json& out, int maxDepth) {
-    DomParserWithErrorPlace parser(out, maxDepth);
-    parser.result.parsed = json::sax_parse(TextPosition{text.data()}, TextPosition{text.data() + text.size()}, &parser);
-    if (!parser.result.parsed) {
+    const TextPosition begin{text.data()}, end{text.data() + text.size()};
+    // The text is followed first without building anything, and the document is built from text
+    // that parsed: most fuzzed text breaks, and what was built of it before the break was built
+    // and dropped for nothing.
+    Bounded<nlohmann::detail::json_sax_acceptor<json>> check(maxDepth);
+    check.result.parsed = json::sax_parse(begin, end, &check);
+    if (!check.result.parsed) {
         out = json(json::value_t::discarded);
         // The parser follows the nesting only as far as it read: the rest of broken text is
         // scanned for it (scanning every text took a tenth of a fuzzed input).
-        parser.result.tooDeep = parser.result.tooDeep || NestedDeeperThan(text, maxDepth);
+        check.result.tooDeep = check.result.tooDeep || NestedDeeperThan(text, maxDepth);
+        return check.result;
     }
-    return parser.result;
+    nlohmann::detail::json_sax_dom_parser<json> builder(out, false);
+    json::sax_parse(begin, end, &builder);
+    return check.result;
 }
 
 }  // namespace engine
