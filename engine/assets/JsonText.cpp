@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -27,18 +26,16 @@ struct TextPosition {
     bool operator==(const TextPosition&) const = default;
 };
 
-// Follows the text over a handler and, where it stops being JSON, keeps where. It stops at the
-// first array or object nested deeper than the bound.
-template <class Handler>
-class Bounded : public Handler {
+// Follows the text without building anything and, where it stops being JSON, keeps where. It
+// stops at the first array or object nested deeper than the bound.
+class BoundedCheck : public nlohmann::detail::json_sax_acceptor<json> {
 public:
-    template <class... Args>
-    explicit Bounded(int maxDepth, Args&&... args) : Handler(std::forward<Args>(args)...), maxDepth_(maxDepth) {}
+    explicit BoundedCheck(int maxDepth) : maxDepth_(maxDepth) {}
     JsonTextParse result;
-    bool start_object(std::size_t elements) { return Enter() && Handler::start_object(elements); }
-    bool end_object() { return Leave() && Handler::end_object(); }
-    bool start_array(std::size_t elements) { return Enter() && Handler::start_array(elements); }
-    bool end_array() { return Leave() && Handler::end_array(); }
+    bool start_object(std::size_t) { return Enter(); }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t) { return Enter(); }
+    bool end_array() { return Leave(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
         result.errorOffset = position;  // it counts the byte it stopped at
         return false;
@@ -100,7 +97,7 @@ JsonTextParse ParseJsonText(std::string_view text, json& out, int maxDepth) {
     // The text is followed first without building anything, and the document is built from text
     // that parsed: most fuzzed text breaks, and what was built of it before the break was built
     // and dropped for nothing.
-    Bounded<nlohmann::detail::json_sax_acceptor<json>> check(maxDepth);
+    BoundedCheck check(maxDepth);
     check.result.parsed = json::sax_parse(begin, end, &check);
     if (!check.result.parsed) {
         out = json(json::value_t::discarded);

@@ -238,7 +238,7 @@ TEST_F(TemplateTest, TextParsesToTheLibrarysOwnDocumentAndBreaksWhereTheLibraryS
                                      "{\"a\":\"\xff\"}", R"({"a":01})", R"({"a":tru})"}) {
         size_t offset = 0;
         try {
-            (void)engine::json::parse(broken);
+            ADD_FAILURE() << broken << " parsed as " << engine::json::parse(broken).dump();
         } catch (const engine::json::parse_error& e) {
             offset = e.byte;
         }
