@@ -1,8 +1,6 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -46,42 +44,6 @@ bool IsSafeRelative(std::string_view path) {
 // (they recurse along the nesting, and a file of hundreds of megabytes is not an asset).
 constexpr size_t kMaxJsonBytes = 16u << 20;
 constexpr int kMaxJsonDepth = 128;
-
-// What the nesting scan looks at: the few bytes that open, close or quote. A fuzzed input is
-// mostly other bytes, and under the fuzzer's comparison tracing each test of a byte costs a
-// call: one look-up of its class takes the place of five comparisons.
-enum class ByteClass : uint8_t { Other, Quote, Backslash, Open, Close };
-constexpr std::array<ByteClass, 256> kByteClasses = [] {
-    std::array<ByteClass, 256> classes{};
-    classes['"'] = ByteClass::Quote;
-    classes['\\'] = ByteClass::Backslash;
-    classes['['] = classes['{'] = ByteClass::Open;
-    classes[']'] = classes['}'] = ByteClass::Close;
-    return classes;
-}();
-
-// The deepest nesting of arrays and objects in the text, brackets inside strings not counted.
-int NestingDepth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (const char c : text) {
-        const ByteClass kind = kByteClasses[static_cast<unsigned char>(c)];
-        if (kind == ByteClass::Other) {
-            escaped = false;
-        } else if (inString) {
-            if (escaped) escaped = false;
-            else if (kind == ByteClass::Backslash) escaped = true;
-            else if (kind == ByteClass::Quote) inString = false;
-        } else if (kind == ByteClass::Quote) {
-            inString = true;
-        } else if (kind == ByteClass::Open) {
-            deepest = std::max(deepest, ++depth);
-        } else if (kind == ByteClass::Close) {
-            --depth;
-        }
-    }
-    return deepest;
-}
 
 // "line L, column C" of the parser's error offset in text. The line breaks are found by memchr:
 // a byte-by-byte count costs a traced comparison a byte under the fuzzer.
@@ -137,11 +99,9 @@ bool Assets::ParseJson(std::string_view text, json& out, LoadContext& ctx) {
                  std::to_string(text.size()) + " bytes)");
         return false;
     }
-    // Text nested too deep is refused as such even where it also breaks as JSON. The parser
-    // follows the nesting of what it reads, so the scan for it runs only on text that did not
-    // parse (under the fuzzer the scan of every input took a tenth of the time).
+    // Text nested too deep is refused as such even where it also breaks as JSON.
     const JsonTextParse parse = ParseJsonText(text, out, kMaxJsonDepth);
-    if (parse.tooDeep || (!parse.parsed && NestingDepth(text) > kMaxJsonDepth)) {
+    if (parse.tooDeep) {
         ctx.Fail("JSON nested at most " + std::to_string(kMaxJsonDepth) + " levels deep");
         return false;
     }

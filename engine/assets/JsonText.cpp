@@ -1,5 +1,7 @@
 #include "engine/assets/internal/JsonText.h"
 
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 namespace engine {
@@ -24,16 +26,16 @@ struct TextPosition {
     bool operator==(const TextPosition&) const = default;
 };
 
-// Builds the document and, when the text stops being JSON, keeps where: one pass for both. It
+// Follows the text without building anything and, where it stops being JSON, keeps where. It
 // stops at the first array or object nested deeper than the bound.
-class DomParserWithErrorPlace : public nlohmann::detail::json_sax_dom_parser<json> {
+class BoundedCheck : public nlohmann::detail::json_sax_acceptor<json> {
 public:
-    DomParserWithErrorPlace(json& out, int maxDepth) : json_sax_dom_parser(out, false), maxDepth_(maxDepth) {}
+    explicit BoundedCheck(int maxDepth) : maxDepth_(maxDepth) {}
     JsonTextParse result;
-    bool start_object(std::size_t elements) { return Enter() && json_sax_dom_parser::start_object(elements); }
-    bool end_object() { return Leave() && json_sax_dom_parser::end_object(); }
-    bool start_array(std::size_t elements) { return Enter() && json_sax_dom_parser::start_array(elements); }
-    bool end_array() { return Leave() && json_sax_dom_parser::end_array(); }
+    bool start_object(std::size_t) { return Enter(); }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t) { return Enter(); }
+    bool end_array() { return Leave(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
         result.errorOffset = position;  // it counts the byte it stopped at
         return false;
@@ -52,13 +54,61 @@ private:
     }
 };
 
+// What the nesting scan looks at: the few bytes that open, close or quote. One look-up of a
+// byte's class takes the place of five comparisons.
+enum class ByteClass : uint8_t { Other, Quote, Backslash, Open, Close };
+constexpr std::array<ByteClass, 256> kByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    classes['"'] = ByteClass::Quote;
+    classes['\\'] = ByteClass::Backslash;
+    classes['['] = classes['{'] = ByteClass::Open;
+    classes[']'] = classes['}'] = ByteClass::Close;
+    return classes;
+}();
+
+// Whether arrays and objects nest deeper than maxDepth anywhere in the text, brackets inside
+// strings not counted; it stops at the first one beyond.
+bool NestedDeeperThan(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        const ByteClass kind = kByteClasses[static_cast<unsigned char>(c)];
+        if (kind == ByteClass::Other) {
+            escaped = false;
+        } else if (inString) {
+            if (escaped) escaped = false;
+            else if (kind == ByteClass::Backslash) escaped = true;
+            else if (kind == ByteClass::Quote) inString = false;
+        } else if (kind == ByteClass::Quote) {
+            inString = true;
+        } else if (kind == ByteClass::Open) {
+            if (++depth > maxDepth) return true;
+        } else if (kind == ByteClass::Close) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 JsonTextParse ParseJsonText(std::string_view text, json& out, int maxDepth) {
-    DomParserWithErrorPlace parser(out, maxDepth);
-    parser.result.parsed = json::sax_parse(TextPosition{text.data()}, TextPosition{text.data() + text.size()}, &parser);
-    if (!parser.result.parsed) out = json(json::value_t::discarded);
-    return parser.result;
+    const TextPosition begin{text.data()}, end{text.data() + text.size()};
+    // The text is followed first without building anything, and the document is built from text
+    // that parsed: most fuzzed text breaks, and what was built of it before the break was built
+    // and dropped for nothing.
+    BoundedCheck check(maxDepth);
+    check.result.parsed = json::sax_parse(begin, end, &check);
+    if (!check.result.parsed) {
+        out = json(json::value_t::discarded);
+        // The parser follows the nesting only as far as it read: the rest of broken text is
+        // scanned for it (scanning every text took a tenth of a fuzzed input).
+        check.result.tooDeep = check.result.tooDeep || NestedDeeperThan(text, maxDepth);
+        return check.result;
+    }
+    nlohmann::detail::json_sax_dom_parser<json> builder(out, false);
+    json::sax_parse(begin, end, &builder);
+    return check.result;
 }
 
 }  // namespace engine

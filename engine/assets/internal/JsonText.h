@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// How a parse of asset text ended: a document, a nesting deeper than allowed (it stops at the
-// first array or object beyond it) or a break, with the parser's offset of the byte it broke at.
+// How a parse of asset text ended: a document, a nesting deeper than allowed (anywhere in the
+// text, even where it also breaks) or a break, with the parser's offset of the byte it broke at.
 struct JsonTextParse {
     bool parsed = false;
     bool tooDeep = false;

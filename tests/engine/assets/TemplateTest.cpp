@@ -223,6 +223,40 @@ TEST_F(TemplateTest, TextFromMemoryIsReadToTheEndOfItsView) {
     engine::Assets::Forget("view.json");
 }
 
+TEST_F(TemplateTest, TextParsesToTheLibrarysOwnDocumentAndBreaksWhereTheLibraryStops) {
+    const std::string valid =
+        R"({"a":1,"a":2,"n":[-0,0,18446744073709551615,18446744073709551616,-9223372036854775808,1.5e3,1E-2],)"
+        R"("s":{"u":"\u00e9\ud83d\ude00","e":[],"o":{}},"z":null,"t":true})";
+    engine::json doc;
+    engine::LoadContext ctx{"text.json"};
+    ASSERT_TRUE(engine::Assets::ParseJson(valid, doc, ctx));
+    EXPECT_EQ(doc, engine::json::parse(valid));
+    EXPECT_EQ(doc.dump(), engine::json::parse(valid).dump());  // the same kinds of number too
+
+    // One line each, so the column is the library's own offset of the byte it stopped at.
+    for (const std::string broken : {R"({"a":[1,2,})", R"({"a":"\ud800"})", R"({"a":"x)", R"({"a":1}x)",
+                                     "{\"a\":\"\xff\"}", R"({"a":01})", R"({"a":tru})"}) {
+        size_t offset = 0;
+        try {
+            ADD_FAILURE() << broken << " parsed as " << engine::json::parse(broken).dump();
+        } catch (const engine::json::parse_error& e) {
+            offset = e.byte;
+        }
+        ASSERT_GT(offset, 0u) << broken;
+        engine::LoadContext refused{"text.json"};
+        EXPECT_FALSE(engine::Assets::ParseJson(broken, doc, refused)) << broken;
+        EXPECT_EQ(refused.errors(),
+                  std::vector<std::string>{"text.json: /: expected valid JSON (it breaks at line 1, column " +
+                                           std::to_string(offset) + ")"})
+            << broken;
+    }
+    // A number beyond a double is the library's range error, at the end of the number.
+    engine::LoadContext overflow{"text.json"};
+    EXPECT_FALSE(engine::Assets::ParseJson(R"({"a":1e400})", doc, overflow));
+    EXPECT_EQ(overflow.errors(),
+              std::vector<std::string>{"text.json: /: expected valid JSON (it breaks at line 1, column 10)"});
+}
+
 TEST_F(TemplateTest, AssetPathsStayInsideTheFolder) {
     engine::LoadContext ctx{"x"};
     EXPECT_EQ(engine::Assets::Load("../etc/passwd", ctx), nullptr);
