@@ -173,7 +173,10 @@ bool GameApp::Start(const Options& given) {
         return Fail("--level: the start-up scene has no GameCore to build the level");
     if (!engine::Instantiate(startup)) return Fail("the start-up scene did not build: ", kStartupTemplate);
     startHold_.Begin();
-    if (options.showFps && platform_->draws()) fpsOverlay_.Reset(&engine::FpsOverlay::Create(runtime_->scene()));
+    if (options.showFps && platform_->draws()) {
+        fpsOverlay_.Reset(&engine::FpsOverlay::Create(runtime_->scene()));
+        frameRate_.emplace();
+    }
     return true;
 }
 
@@ -195,10 +198,12 @@ bool GameApp::Step() {
     const std::chrono::duration<double> work = std::chrono::steady_clock::now() - began;
     platform_->Present();
     if (engine::FpsOverlay* fps = fpsOverlay_.get()) fps->Record(realDt, work.count());
+    if (frameRate_) frameRate_->Record(realDt, work.count());
     return true;
 }
 
 int GameApp::Finish() {
+    if (frameRate_) frameRate_->Print();
     bot_.reset();
     recorder_.reset();
     replay_.reset();
