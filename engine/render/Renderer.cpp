@@ -64,7 +64,7 @@ struct GpuMesh {
     GlBuffer vertices{GL_ARRAY_BUFFER};
     GlBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
     GLsizei indexCount = 0;
-    bool faceted = false;  // every triangle has one normal at its three corners
+    bool faceted = false;  // every triangle's last vertex carries the normal of its face
 };
 
 struct MeshProgram {
@@ -98,15 +98,6 @@ RenderStats& mutableStats() {
     return s;
 }
 
-bool Faceted(const MeshData& data) {
-    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
-        const glm::vec3& n = data.vertices[data.indices[i]].normal;
-        if (data.vertices[data.indices[i + 1]].normal != n || data.vertices[data.indices[i + 2]].normal != n)
-            return false;
-    }
-    return true;
-}
-
 void Upload(GpuMesh& gpu, PrimitiveMesh mesh) {
     const MeshData data = BuildPrimitiveMesh(mesh);
     gpu.vao.Bind();
@@ -116,7 +107,7 @@ void Upload(GpuMesh& gpu, PrimitiveMesh mesh) {
     GlVertexArray::Attribute(gpu.vertices, 2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     gpu.indices.Upload(data.indices.data(), data.indices.size() * sizeof(uint16_t), GL_STATIC_DRAW);
     gpu.indexCount = static_cast<GLsizei>(data.indices.size());
-    gpu.faceted = Faceted(data);
+    gpu.faceted = FlatFaced(data);
     GlVertexArray::Unbind();
 }
 
