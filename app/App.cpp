@@ -182,9 +182,10 @@ bool GameApp::Start(const Options& given) {
 
 bool GameApp::Step() {
     if (options_.frames >= 0 && frame_ >= options_.frames) return false;
-    const auto began = std::chrono::steady_clock::now();  // for the frame counter only
     float realDt = 0.f;
     if (!platform_->PollEvents(realDt) || (bot_ && bot_->done())) return false;
+    // For the frame counter only, after the poll: on the desktop it waits for the next frame slot.
+    const auto began = std::chrono::steady_clock::now();
     float dt = platform_->draws() ? std::min(realDt, kMaxDrawnFrameTime) : realDt;
     if (replay_ && !replay_->Frame(dt)) return false;
     frameDt_ = dt;
