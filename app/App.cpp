@@ -173,15 +173,19 @@ bool GameApp::Start(const Options& given) {
         return Fail("--level: the start-up scene has no GameCore to build the level");
     if (!engine::Instantiate(startup)) return Fail("the start-up scene did not build: ", kStartupTemplate);
     startHold_.Begin();
-    if (options.showFps && platform_->draws()) fpsOverlay_.Reset(&engine::FpsOverlay::Create(runtime_->scene()));
+    if (options.showFps && platform_->draws()) {
+        fpsOverlay_.Reset(&engine::FpsOverlay::Create(runtime_->scene()));
+        frameRate_.emplace();
+    }
     return true;
 }
 
 bool GameApp::Step() {
     if (options_.frames >= 0 && frame_ >= options_.frames) return false;
-    const auto began = std::chrono::steady_clock::now();  // for the frame counter only
     float realDt = 0.f;
     if (!platform_->PollEvents(realDt) || (bot_ && bot_->done())) return false;
+    // For the frame counter only, after the poll: on the desktop it waits for the next frame slot.
+    const auto began = std::chrono::steady_clock::now();
     float dt = platform_->draws() ? std::min(realDt, kMaxDrawnFrameTime) : realDt;
     if (replay_ && !replay_->Frame(dt)) return false;
     frameDt_ = dt;
@@ -195,10 +199,12 @@ bool GameApp::Step() {
     const std::chrono::duration<double> work = std::chrono::steady_clock::now() - began;
     platform_->Present();
     if (engine::FpsOverlay* fps = fpsOverlay_.get()) fps->Record(realDt, work.count());
+    if (frameRate_) frameRate_->Record(realDt, work.count());
     return true;
 }
 
 int GameApp::Finish() {
+    if (frameRate_) frameRate_->Print();
     bot_.reset();
     recorder_.reset();
     replay_.reset();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "FrameRateSummary.h"
 #include "InputRecording.h"
 #include "Options.h"
 #include "StartScreenHold.h"
@@ -39,6 +40,7 @@ private:
     std::optional<InputReplay> replay_;
     StartScreenHold startHold_;
     engine::Ref<engine::FpsOverlay> fpsOverlay_;
+    std::optional<FrameRateSummary> frameRate_;  // with the frame counter, in a window
     int frame_ = 0;
     float frameDt_ = 0.f;  // the time this frame advanced the game (a drawn frame: capped), for the recording
     int status_ = 0;

@@ -95,6 +95,11 @@ void GlProgram::Release() {
     id_ = 0;
 }
 
+void GlProgram::BindBlock(const char* name, GLuint binding) const {
+    const GLuint block = glGetUniformBlockIndex(id_, name);
+    if (block != GL_INVALID_INDEX) glUniformBlockBinding(id_, block, binding);
+}
+
 void GlProgram::Set(GLint location, const glm::mat4& m) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(m));
 }

@@ -1,5 +1,6 @@
 #include "engine/render/PrimitiveMesh.h"
 
+#include <array>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -71,6 +72,33 @@ void AddFace(MeshData& m, glm::vec3 normal, glm::vec3 v, glm::vec3 center) {
                                        static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 3)});
 }
 
+// The vertex of the box's corner at p, added with the given normal if it is not there yet.
+uint16_t BoxCorner(MeshData& m, glm::vec3 p, glm::vec3 normal) {
+    for (size_t i = 0; i < m.vertices.size(); ++i)
+        if (m.vertices[i].position == p) return static_cast<uint16_t>(i);
+    m.vertices.push_back({p, normal, {0.f, 0.f}});
+    return static_cast<uint16_t>(m.vertices.size() - 1);
+}
+
+// A face of the box on corners shared with its neighbours. Its two triangles meet on the
+// diagonal from corner 0 to corner 2 and both end on lastCorner (0 or 2), which carries the
+// face's normal: lit flat from each triangle's last vertex, a box shades 8 vertices, not 24.
+// Each face needs a corner of its own for that, which the choices in BuildPrimitiveMesh give.
+void AddBoxFace(MeshData& m, glm::vec3 normal, glm::vec3 v, int lastCorner) {
+    const glm::vec3 center = normal * 0.5f;
+    const glm::vec3 u = glm::cross(v, normal) * 0.5f;
+    v *= 0.5f;
+    const std::array<uint16_t, 4> at{BoxCorner(m, center - u - v, normal), BoxCorner(m, center + u - v, normal),
+                                     BoxCorner(m, center + u + v, normal), BoxCorner(m, center - u + v, normal)};
+    m.vertices[at[static_cast<size_t>(lastCorner)]].normal = normal;
+    for (const std::array<int, 3> triangle : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 3}}) {
+        // Turned, keeping its winding, until lastCorner comes last.
+        const int k = triangle[0] == lastCorner ? 0 : triangle[1] == lastCorner ? 1 : 2;
+        for (int i = 1; i <= 3; ++i)
+            m.indices.push_back(at[static_cast<size_t>(triangle[static_cast<size_t>((k + i) % 3)])]);
+    }
+}
+
 void AddSphereRings(std::vector<ProfilePoint>& profile, float fromAngle, float toAngle, int rings, float centerY,
                     float vFrom, float vTo) {
     for (int k = 0; k <= rings; ++k) {
@@ -92,15 +120,28 @@ glm::vec3 PrimitiveHalfExtents(PrimitiveMesh mesh) {
     }
 }
 
+bool FlatFaced(const MeshData& mesh) {
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const glm::vec3& a = mesh.vertices[mesh.indices[i]].position;
+        const glm::vec3& b = mesh.vertices[mesh.indices[i + 1]].position;
+        const MeshVertex& last = mesh.vertices[mesh.indices[i + 2]];
+        const glm::vec3 face = glm::cross(b - a, last.position - a);
+        if (glm::dot(face, face) < 1e-12f || glm::distance(glm::normalize(face), last.normal) > 1e-4f) return false;
+    }
+    return true;
+}
+
 MeshData BuildPrimitiveMesh(PrimitiveMesh mesh) {
     MeshData m;
     const float halfPi = glm::half_pi<float>();
     switch (mesh) {
         case PrimitiveMesh::Box:
-            for (const glm::vec3 n : {glm::vec3{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}})
-                AddFace(m, n, {0, 1, 0}, n * 0.5f);
-            AddFace(m, {0, 1, 0}, {0, 0, 1}, {0, 0.5f, 0});
-            AddFace(m, {0, -1, 0}, {0, 0, -1}, {0, -0.5f, 0});
+            AddBoxFace(m, {1, 0, 0}, {0, 1, 0}, 0);
+            AddBoxFace(m, {-1, 0, 0}, {0, 1, 0}, 2);
+            AddBoxFace(m, {0, 0, 1}, {0, 1, 0}, 0);
+            AddBoxFace(m, {0, 0, -1}, {0, 1, 0}, 0);
+            AddBoxFace(m, {0, 1, 0}, {0, 0, 1}, 0);
+            AddBoxFace(m, {0, -1, 0}, {0, 0, -1}, 2);
             break;
         case PrimitiveMesh::Quad: {
             AddFace(m, {0, 0, -1}, {0, 1, 0}, {0, 0, 0});

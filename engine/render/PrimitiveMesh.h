@@ -18,7 +18,9 @@ struct MeshVertex {
     glm::vec2 uv;
 };
 
-// Triangles with outward faces counter-clockwise seen from outside.
+// Triangles with outward faces counter-clockwise seen from outside. The flat-faced shapes (box,
+// quad) give each triangle's last vertex the normal of its face, which is all flat lighting
+// reads, so the box's triangles share its 8 corners.
 struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<uint16_t> indices;
@@ -28,6 +30,10 @@ struct MeshData {
 
 // Builds the geometry of a primitive (deterministic; the renderer uploads each once).
 MeshData BuildPrimitiveMesh(PrimitiveMesh mesh);
+// Whether every triangle's last vertex carries the triangle's own normal. Flat lighting takes a
+// triangle's values from that vertex (the provoking vertex of GLES and WebGL), so such a mesh is
+// lit once per vertex and every pixel still gets its face's light.
+bool FlatFaced(const MeshData& mesh);
 // Local half extents of a primitive's bounds.
 glm::vec3 PrimitiveHalfExtents(PrimitiveMesh mesh);
 

@@ -22,8 +22,9 @@ namespace {
 constexpr int kMeshes = static_cast<int>(PrimitiveMesh::Count);
 constexpr int kPrograms = static_cast<int>(RenderProgram::Count);
 constexpr float kDefaultFlowTiling = 2.f;
-constexpr float kBlobSoftness = 0.25f;
-constexpr float kParticleSoftness = 0.5f;
+// The disc's edge: where its fade begins, as a share of its radius.
+const InstanceExtra kBlobEdge{glm::vec4(0.f), {0.25f, 0.f, 0.f, 0.f}};
+const InstanceExtra kParticleEdge{glm::vec4(0.f), {0.5f, 0.f, 0.f, 0.f}};
 
 size_t BatchIndex(PrimitiveMesh mesh, RenderProgram program, bool transparent, bool mirrored) {
     const int group = (transparent ? 2 : 0) + (mirrored ? 1 : 0);
@@ -73,6 +74,15 @@ glm::mat4 GroundDisc(const glm::vec3& at, float r) {
 
 }  // namespace
 
+InstanceData::InstanceData(const glm::mat4& model, const glm::vec4& c) : color(c) {
+    for (int i = 0; i < 3; ++i) rows[static_cast<size_t>(i)] = {model[0][i], model[1][i], model[2][i], model[3][i]};
+}
+
+void RenderQueue::Batch::Add(const glm::mat4& model, const glm::vec4& color, const InstanceExtra& extra) {
+    instances.emplace_back(model, color);
+    if (CarriesExtras(program)) extras.push_back(extra);
+}
+
 RenderQueue::RenderQueue() {
     batches_.reserve(static_cast<size_t>(4 * kMeshes * kPrograms));
     for (bool transparent : {false, true})
@@ -83,6 +93,7 @@ RenderQueue::RenderQueue() {
                                         static_cast<RenderProgram>(program),
                                         transparent,
                                         mirrored,
+                                        {},
                                         {}});
 }
 
@@ -91,7 +102,10 @@ RenderQueue::Batch& RenderQueue::BatchFor(PrimitiveMesh mesh, RenderProgram prog
 }
 
 void RenderQueue::Clear() {
-    for (Batch& b : batches_) b.instances.clear();
+    for (Batch& b : batches_) {
+        b.instances.clear();
+        b.extras.clear();
+    }
     culled_ = 0;
 }
 
@@ -125,15 +139,28 @@ void RenderQueue::Build(const Scene& scene, const Camera& camera, float aspect) 
 
 void RenderQueue::SortTransparent() {
     // Blending needs the far ones drawn first.
-    const glm::vec3 eye = cameraPosition_;
-    auto distance2 = [&eye](const InstanceData& i) {
-        const glm::vec3 d = glm::vec3(i.model[3]) - eye;
-        return glm::dot(d, d);
-    };
     for (Batch& b : batches_)
-        if (b.transparent && b.instances.size() > 1)
-            std::sort(b.instances.begin(), b.instances.end(),
-                      [&](const InstanceData& x, const InstanceData& y) { return distance2(x) > distance2(y); });
+        if (b.transparent && b.instances.size() > 1) SortFarToNear(b);
+}
+
+// By distance from the camera, equal distances in the order they were added; the extras follow
+// their instances.
+void RenderQueue::SortFarToNear(Batch& batch) {
+    sortKeys_.clear();
+    for (size_t i = 0; i < batch.instances.size(); ++i) {
+        const glm::vec3 d = batch.instances[i].position() - cameraPosition_;
+        sortKeys_.push_back({glm::dot(d, d), static_cast<uint32_t>(i)});
+    }
+    std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& x, const SortKey& y) {
+        return x.distance2 != y.distance2 ? x.distance2 > y.distance2 : x.index < y.index;
+    });
+    sortedInstances_.clear();
+    for (const SortKey& k : sortKeys_) sortedInstances_.push_back(batch.instances[k.index]);
+    std::copy(sortedInstances_.begin(), sortedInstances_.end(), batch.instances.begin());
+    if (batch.extras.empty()) return;
+    sortedExtras_.clear();
+    for (const SortKey& k : sortKeys_) sortedExtras_.push_back(batch.extras[k.index]);
+    std::copy(sortedExtras_.begin(), sortedExtras_.end(), batch.extras.begin());
 }
 
 bool RenderQueue::Visible(const glm::vec3& center, float radius) const {
@@ -168,22 +195,21 @@ void RenderQueue::AddRenderers(const Scene& scene) {
         }
         const Material& m = r->drawnMaterial() ? *r->drawnMaterial() : defaultMaterial;
         const glm::vec4 color = Multiply(m.color, r->color);
-        InstanceData instance{model, color, glm::vec4(1.f), glm::vec4(0.f)};
         const RenderProgram program = ProgramOf(m.shader);
+        InstanceExtra extra;
         if (program == RenderProgram::Flow) {
             const float tiling = m.GetFloat(tilingId);
-            instance.color2 = m.GetColor(flowColorId).vec();
-            instance.params = {m.GetFloat(pannerId), tiling > 0.f ? tiling : kDefaultFlowTiling, 0.f, 0.f};
+            extra.color2 = m.GetColor(flowColorId).vec();
+            extra.params = {m.GetFloat(pannerId), tiling > 0.f ? tiling : kDefaultFlowTiling, 0.f, 0.f};
         }
-        BatchFor(r->mesh, program, color.w < 0.999f, Mirrored(model)).instances.push_back(instance);
+        BatchFor(r->mesh, program, color.w < 0.999f, Mirrored(model)).Add(model, color, extra);
 
         if (r->castShadow) {
             const Bounds b = r->bounds();
             const glm::vec3 at{b.center.x, b.min().y + 0.02f, b.center.z};
             const float blob = std::max(b.extents.x, b.extents.z) * 1.1f;
             BatchFor(PrimitiveMesh::Quad, RenderProgram::Disc, true)
-                .instances.push_back(
-                    {GroundDisc(at, blob), {0.f, 0.f, 0.f, 0.35f}, glm::vec4(0.f), {kBlobSoftness, 0.f, 0.f, 0.f}});
+                .Add(GroundDisc(at, blob), {0.f, 0.f, 0.f, 0.35f}, kBlobEdge);
         }
     }
 }
@@ -229,8 +255,7 @@ void RenderQueue::AddBlobShadows(const Scene& scene) {
             ++culled_;
             continue;
         }
-        discs.instances.push_back(
-            {GroundDisc(at, s->radius), {0.f, 0.f, 0.f, opacity}, glm::vec4(0.f), {kBlobSoftness, 0.f, 0.f, 0.f}});
+        discs.Add(GroundDisc(at, s->radius), {0.f, 0.f, 0.f, opacity}, kBlobEdge);
     }
 }
 
@@ -247,8 +272,7 @@ void RenderQueue::AddParticles(const Scene& scene, const glm::mat4& cameraRotati
             if (billboard) m = m * cameraRotation * glm::rotate(glm::mat4(1.f), p.spin, glm::vec3(0.f, 0.f, 1.f));
             else m = glm::rotate(m, p.spin + p.age * 4.f, glm::normalize(glm::vec3(1.f, 0.6f, 0.3f)));
             m = glm::scale(m, glm::vec3(size));
-            (billboard ? discs : cubes)
-                .instances.push_back({m, system->ColorOf(p).vec(), glm::vec4(0.f), {kParticleSoftness, 0.f, 0.f, 0.f}});
+            (billboard ? discs : cubes).Add(m, system->ColorOf(p).vec(), kParticleEdge);
         }
     }
 }

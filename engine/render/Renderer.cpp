@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -25,7 +27,10 @@ namespace engine {
 namespace {
 
 constexpr int kMeshes = static_cast<int>(PrimitiveMesh::Count);
-constexpr GLuint kInstanceAttribute = 3;  // 3..6 model, 7 colour, 8 colour 2, 9 params
+constexpr GLuint kSlotAttribute = 3;
+constexpr GLuint kInstancesBinding = 0, kExtrasBinding = 1;
+// The most instances a draw call covers: 64 KB of uniform block (GLES promises 16 KB at least).
+constexpr int kMostInstancesPerDraw = 1024;
 
 // The GL programs of the batches. The lit ones come in two forms: lighting each vertex for meshes
 // whose triangles each have a single normal, each pixel for the curved ones.
@@ -59,12 +64,39 @@ GpuProgram GpuProgramFor(RenderProgram program, bool faceted) {
     }
 }
 
+// The uniform blocks' std140 layout: four and two vec4 without padding.
+static_assert(sizeof(InstanceData) == 4 * sizeof(glm::vec4) && sizeof(InstanceExtra) == 2 * sizeof(glm::vec4));
+
+// How many instances one draw call covers (the length of the uniform blocks) and where in the
+// instance buffer a bound range may start.
+struct DrawLimits {
+    int instancesPerDraw = 1;
+    size_t alignment = 1;
+};
+
+DrawLimits QueryDrawLimits() {
+    GLint blockBytes = 0, alignment = 0;
+    glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &blockBytes);
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+    return {std::clamp(blockBytes / static_cast<int>(sizeof(InstanceData)), 1, kMostInstancesPerDraw),
+            static_cast<size_t>(std::max(alignment, 1))};
+}
+
+size_t AlignUp(size_t bytes, size_t alignment) { return (bytes + alignment - 1) / alignment * alignment; }
+
+// A mesh stored once per instance slot: a draw of n instances draws the first n copies.
 struct GpuMesh {
     GlVertexArray vao;
     GlBuffer vertices{GL_ARRAY_BUFFER};
     GlBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
-    GLsizei indexCount = 0;
-    bool faceted = false;  // every triangle has one normal at its three corners
+    GLsizei indexCount = 0;  // of one copy
+    size_t copies = 0;       // the most instances one draw of it covers
+    bool faceted = false;    // every triangle's last vertex carries the normal of its face
+};
+
+struct SlotVertex {
+    MeshVertex vertex;
+    float slot;  // the copy's instance in its draw
 };
 
 struct MeshProgram {
@@ -79,8 +111,12 @@ struct State {
     GlProgram sky;
     GLint skyInverse = -1, skyCamera = -1, skyTop = -1, skyBottom = -1;
     GlVertexArray skyVao;
-    GlBuffer instances{GL_ARRAY_BUFFER};
+    DrawLimits limits;
+    GlBuffer instances{GL_UNIFORM_BUFFER};
     RenderQueue queue;
+    // Where each batch's instances and extras start in the instance buffer this frame.
+    std::vector<size_t> instanceRuns = std::vector<size_t>(queue.batches().size());
+    std::vector<size_t> extraRuns = std::vector<size_t>(queue.batches().size());
 };
 
 std::unique_ptr<State>& state() {
@@ -98,36 +134,46 @@ RenderStats& mutableStats() {
     return s;
 }
 
-bool Faceted(const MeshData& data) {
-    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
-        const glm::vec3& n = data.vertices[data.indices[i]].normal;
-        if (data.vertices[data.indices[i + 1]].normal != n || data.vertices[data.indices[i + 2]].normal != n)
-            return false;
-    }
-    return true;
-}
-
-void Upload(GpuMesh& gpu, PrimitiveMesh mesh) {
+void Upload(GpuMesh& gpu, PrimitiveMesh mesh, const DrawLimits& limits) {
     const MeshData data = BuildPrimitiveMesh(mesh);
+    const size_t perCopy = data.vertices.size();
+    // As many copies as 16-bit indices reach, a multiple of what keeps every draw's range of
+    // instances and of extras on the alignment.
+    const size_t step = std::lcm(limits.alignment, sizeof(InstanceExtra)) / sizeof(InstanceExtra);
+    const size_t reach = std::min(static_cast<size_t>(limits.instancesPerDraw), 65536 / perCopy);
+    gpu.copies = std::max(step, reach - reach % step);
+    std::vector<SlotVertex> vertices;
+    std::vector<uint16_t> indices;
+    vertices.reserve(gpu.copies * perCopy);
+    indices.reserve(gpu.copies * data.indices.size());
+    for (size_t copy = 0; copy < gpu.copies; ++copy) {
+        for (const MeshVertex& v : data.vertices) vertices.push_back({v, static_cast<float>(copy)});
+        for (uint16_t i : data.indices) indices.push_back(static_cast<uint16_t>(copy * perCopy + i));
+    }
     gpu.vao.Bind();
-    gpu.vertices.Upload(data.vertices.data(), data.vertices.size() * sizeof(MeshVertex), GL_STATIC_DRAW);
-    GlVertexArray::Attribute(gpu.vertices, 0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    GlVertexArray::Attribute(gpu.vertices, 1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    GlVertexArray::Attribute(gpu.vertices, 2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-    gpu.indices.Upload(data.indices.data(), data.indices.size() * sizeof(uint16_t), GL_STATIC_DRAW);
+    gpu.vertices.Upload(vertices.data(), vertices.size() * sizeof(SlotVertex), GL_STATIC_DRAW);
+    const size_t at = offsetof(SlotVertex, vertex);
+    GlVertexArray::Attribute(gpu.vertices, 0, 3, sizeof(SlotVertex), at + offsetof(MeshVertex, position));
+    GlVertexArray::Attribute(gpu.vertices, 1, 3, sizeof(SlotVertex), at + offsetof(MeshVertex, normal));
+    GlVertexArray::Attribute(gpu.vertices, 2, 2, sizeof(SlotVertex), at + offsetof(MeshVertex, uv));
+    GlVertexArray::Attribute(gpu.vertices, kSlotAttribute, 1, sizeof(SlotVertex), offsetof(SlotVertex, slot));
+    gpu.indices.Upload(indices.data(), indices.size() * sizeof(uint16_t), GL_STATIC_DRAW);
     gpu.indexCount = static_cast<GLsizei>(data.indices.size());
-    gpu.faceted = Faceted(data);
+    gpu.faceted = FlatFaced(data);
     GlVertexArray::Unbind();
 }
 
-bool BuildMeshProgram(MeshProgram& p, const ProgramSource& source, std::string& error) {
+bool BuildMeshProgram(MeshProgram& p, const ProgramSource& source, const DrawLimits& limits, std::string& error) {
     static constexpr const char* kLightingDefines[] = {"", "#define LIGHT_PER_VERTEX\n", "#define LIGHT_PER_PIXEL\n"};
     const std::string defines = std::string(source.defines) + kLightingDefines[static_cast<int>(source.lighting)];
-    const std::string vertex =
-        defines + (source.lighting == Lighting::PerVertex ? shaders::kLighting : "") + shaders::kMeshVertex;
+    const std::string vertex = defines + "#define INSTANCES_PER_DRAW " + std::to_string(limits.instancesPerDraw) +
+                               "\n" + (source.lighting == Lighting::PerVertex ? shaders::kLighting : "") +
+                               shaders::kMeshVertex;
     const std::string fragment = defines + (source.lighting == Lighting::PerPixel ? shaders::kLighting : "") +
                                  shaders::kFragmentCommon + source.fragment;
     if (!p.program.Build(source.name, vertex, fragment, error)) return false;
+    p.program.BindBlock("Instances", kInstancesBinding);
+    p.program.BindBlock("Extras", kExtrasBinding);
     p.viewProjection = p.program.Uniform("uViewProjection");
     p.cameraPosition = p.program.Uniform("uCameraPosition");
     p.fogColor = p.program.Uniform("uFogColor");
@@ -175,49 +221,63 @@ void DrawSky(State& s, const RenderQueue& queue) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void PointInstances(const GlBuffer& buffer, size_t first) {
-    const size_t stride = sizeof(InstanceData);
-    const size_t base = first * stride;
-    for (GLuint column = 0; column < 4; ++column)
-        GlVertexArray::Attribute(buffer, kInstanceAttribute + column, 4, stride,
-                                 base + offsetof(InstanceData, model) + column * sizeof(glm::vec4), 1);
-    GlVertexArray::Attribute(buffer, kInstanceAttribute + 4, 4, stride, base + offsetof(InstanceData, color), 1);
-    GlVertexArray::Attribute(buffer, kInstanceAttribute + 5, 4, stride, base + offsetof(InstanceData, color2), 1);
-    GlVertexArray::Attribute(buffer, kInstanceAttribute + 6, 4, stride, base + offsetof(InstanceData, params), 1);
+// Each batch's instances, then its extras, every run starting where a bound range may.
+void UploadInstances(State& s) {
+    const std::vector<RenderQueue::Batch>& batches = s.queue.batches();
+    const size_t alignment = s.limits.alignment;
+    size_t end = 0;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        s.instanceRuns[i] = end;
+        end = AlignUp(end + batches[i].instances.size() * sizeof(InstanceData), alignment);
+        s.extraRuns[i] = end;
+        end = AlignUp(end + batches[i].extras.size() * sizeof(InstanceExtra), alignment);
+    }
+    // A draw binds a whole block's length from where its instances start, past the last run too.
+    s.instances.Reserve(end + static_cast<size_t>(s.limits.instancesPerDraw) * sizeof(InstanceData));
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const RenderQueue::Batch& b = batches[i];
+        s.instances.Write(s.instanceRuns[i], b.instances.data(), b.instances.size() * sizeof(InstanceData));
+        s.instances.Write(s.extraRuns[i], b.extras.data(), b.extras.size() * sizeof(InstanceExtra));
+    }
 }
 
-// Every batch's instances into one buffer, one after the other in batch order.
-void UploadInstances(GlBuffer& buffer, const RenderQueue& queue, size_t total) {
-    buffer.Reserve(total * sizeof(InstanceData));
-    size_t first = 0;
-    for (const RenderQueue::Batch& b : queue.batches()) {
-        buffer.Write(first * sizeof(InstanceData), b.instances.data(), b.instances.size() * sizeof(InstanceData));
-        first += b.instances.size();
+// A batch in draw calls of up to its mesh's copies each.
+void DrawBatch(const State& s, size_t index, const GpuMesh& mesh, RenderStats& stats) {
+    const RenderQueue::Batch& b = s.queue.batches()[index];
+    const auto perDraw = static_cast<size_t>(s.limits.instancesPerDraw);
+    for (size_t first = 0; first < b.instances.size(); first += mesh.copies) {
+        const size_t count = std::min(mesh.copies, b.instances.size() - first);
+        s.instances.BindRange(GL_UNIFORM_BUFFER, kInstancesBinding,
+                              s.instanceRuns[index] + first * sizeof(InstanceData), perDraw * sizeof(InstanceData));
+        if (!b.extras.empty())
+            s.instances.BindRange(GL_UNIFORM_BUFFER, kExtrasBinding, s.extraRuns[index] + first * sizeof(InstanceExtra),
+                                  perDraw * sizeof(InstanceExtra));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count) * mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
+        ++stats.drawCalls;
     }
 }
 
 // The opaque batches, the sky, then the transparent batches, from one upload of every instance.
 void DrawScene(State& s, RenderStats& stats) {
     const RenderQueue& queue = s.queue;
-    const auto total = static_cast<size_t>(queue.instanceCount());
-    if (total > 0) UploadInstances(s.instances, queue, total);
+    const int total = queue.instanceCount();
+    if (total > 0) UploadInstances(s);
 
     std::array<bool, kGpuPrograms> prepared{};
-    size_t first = 0;
     bool blending = false;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (const RenderQueue::Batch& b : queue.batches()) {
+    for (size_t index = 0; index < queue.batches().size(); ++index) {
+        const RenderQueue::Batch& b = queue.batches()[index];
         if (b.transparent && !blending) {
             blending = true;
             DrawSky(s, queue);
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        const size_t count = b.instances.size();
-        if (count == 0) continue;
+        if (b.instances.empty()) continue;
         if (b.program == RenderProgram::Disc) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
         // The camera's mirrored frame turns outward faces clockwise on screen; a mirrored
@@ -233,12 +293,9 @@ void DrawScene(State& s, RenderStats& stats) {
             program.program.Use();
         }
         mesh.vao.Bind();
-        PointInstances(s.instances, first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
-        ++stats.drawCalls;
-        first += count;
+        DrawBatch(s, index, mesh, stats);
     }
-    stats.instances = static_cast<int>(total);
+    stats.instances = total;
 }
 
 // What the overlay starts from: no depth, alpha blending, no culling.
@@ -256,14 +313,16 @@ void PrepareOverlayState() {
 bool Renderer::Init(std::string& error) {
     if (ready()) return true;
     auto s = std::make_unique<State>();
+    s->limits = QueryDrawLimits();
     for (size_t i = 0; i < kProgramSources.size(); ++i)
-        if (!BuildMeshProgram(s->programs[i], kProgramSources[i], error)) return false;
+        if (!BuildMeshProgram(s->programs[i], kProgramSources[i], s->limits, error)) return false;
     if (!s->sky.Build("sky shader", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
     s->skyInverse = s->sky.Uniform("uInverseViewProjection");
     s->skyCamera = s->sky.Uniform("uCameraPosition");
     s->skyTop = s->sky.Uniform("uSkyTop");
     s->skyBottom = s->sky.Uniform("uSkyBottom");
-    for (int i = 0; i < kMeshes; ++i) Upload(s->meshes[static_cast<size_t>(i)], static_cast<PrimitiveMesh>(i));
+    for (int i = 0; i < kMeshes; ++i)
+        Upload(s->meshes[static_cast<size_t>(i)], static_cast<PrimitiveMesh>(i), s->limits);
     state() = std::move(s);
     return true;
 }

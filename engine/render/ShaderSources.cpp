@@ -19,17 +19,31 @@ vec3 lightAt(vec3 n) {
 }
 )";
 
+// A draw call covers up to INSTANCES_PER_DRAW instances of a mesh, read from uniform blocks:
+// the mesh's vertices are stored once per instance slot, each copy naming its slot in aSlot. A
+// software renderer pays for each instanced copy as for a draw call of its own, this way for one
+// draw call per batch (or per INSTANCES_PER_DRAW of it).
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aColor;
-layout(location = 8) in vec4 aColor2;
-layout(location = 9) in vec4 aParams;
+layout(location = 3) in float aSlot;
+struct Instance {
+    vec4 row0, row1, row2;  // the model matrix's top three rows
+    vec4 color;
+};
+layout(std140) uniform Instances {
+    Instance uInstances[INSTANCES_PER_DRAW];
+};
+#if defined(FLOW) || defined(DISC)
+struct Extra {
+    vec4 color2;
+    vec4 params;
+};
+layout(std140) uniform Extras {
+    Extra uExtras[INSTANCES_PER_DRAW];
+};
+#endif
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vFromCamera;
@@ -48,28 +62,36 @@ out vec2 vDisc;
 flat out float vSoftness;
 #endif
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
+    int slot = int(aSlot);
+    Instance instance = uInstances[slot];
+    vec4 local = vec4(aPosition, 1.0);
+    vec4 world = vec4(dot(instance.row0, local), dot(instance.row1, local), dot(instance.row2, local), 1.0);
     vFromCamera = world.xyz - uCameraPosition;
-    vColor = aColor;
+    vColor = instance.color;
 #if defined(LIGHT_PER_VERTEX) || defined(LIGHT_PER_PIXEL)
-    // Normals under non-uniform scale: M * (n / s^2) equals the inverse transpose for M = R * S.
-    vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
-    vec3 normal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
+    // Normals under non-uniform scale: M * (n / s^2) equals the inverse transpose for M = R * S
+    // (s^2: the squared lengths of M's columns).
+    vec3 scale2 = instance.row0.xyz * instance.row0.xyz + instance.row1.xyz * instance.row1.xyz +
+                  instance.row2.xyz * instance.row2.xyz;
+    vec3 n = aNormal / max(scale2, vec3(1e-8));
+    vec3 normal = vec3(dot(instance.row0.xyz, n), dot(instance.row1.xyz, n), dot(instance.row2.xyz, n));
 #endif
 #if defined(LIGHT_PER_VERTEX)
     vLight = lightAt(normalize(normal));
 #elif defined(LIGHT_PER_PIXEL)
     vNormal = normal;
 #endif
+#if defined(FLOW) || defined(DISC)
+    Extra extra = uExtras[slot];
+#endif
 #ifdef FLOW
     // Stripes along local y: params.x pans them, params.y is stripes per unit.
-    vColor2 = aColor2;
-    vStripe = aPosition.y * aParams.y - aParams.x;
+    vColor2 = extra.color2;
+    vStripe = aPosition.y * extra.params.y - extra.params.x;
 #endif
 #ifdef DISC
     vDisc = aUv * 2.0 - 1.0;
-    vSoftness = aParams.x;
+    vSoftness = extra.params.x;
 #endif
     gl_Position = uViewProjection * world;
 }

@@ -24,6 +24,10 @@ public:
     void Reserve(size_t bytes, GLenum usage = GL_DYNAMIC_DRAW);
     void Write(size_t offset, const void* data, size_t bytes) const;
     void Bind() const { glBindBuffer(target_, id_); }
+    // Binds bytes from offset to an indexed binding point of target (a uniform buffer's block).
+    void BindRange(GLenum target, GLuint index, size_t offset, size_t bytes) const {
+        glBindBufferRange(target, index, id_, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes));
+    }
     void Release();
 
     GLuint id() const { return id_; }

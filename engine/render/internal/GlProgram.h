@@ -32,6 +32,9 @@ public:
     void Use() const { glUseProgram(id_); }
     // -1 when the program has no such active uniform (setting -1 is a harmless no-op).
     GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+    // Feeds the uniform block `name` from buffer binding point `binding` (nothing when the
+    // program has no such block).
+    void BindBlock(const char* name, GLuint binding) const;
 
     static void Set(GLint location, int v) { glUniform1i(location, v); }
     static void Set(GLint location, float v) { glUniform1f(location, v); }

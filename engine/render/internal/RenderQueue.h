@@ -17,13 +17,26 @@ class Scene;
 // and particles.
 enum class RenderProgram : uint8_t { Lit, Unlit, Flow, Disc, Count };
 
-// What one instance of a batch carries to the GPU.
+// What every instance carries to the GPU, four vec4 as a uniform block lays them out: the top
+// three rows of its model matrix (the fourth is always 0 0 0 1) and its colour.
 struct InstanceData {
-    glm::mat4 model;
+    std::array<glm::vec4, 3> rows;
     glm::vec4 color;
-    glm::vec4 color2;  // Flow: the stripe colour
-    glm::vec4 params;  // Flow: panner, tiling; Disc: edge softness
+
+    InstanceData(const glm::mat4& model, const glm::vec4& color);
+    glm::vec3 position() const { return {rows[0].w, rows[1].w, rows[2].w}; }
 };
+
+// What only the instances of the programs that read it carry besides (see CarriesExtras).
+struct InstanceExtra {
+    glm::vec4 color2{1.f};  // Flow: the stripe colour
+    glm::vec4 params{0.f};  // Flow: panner, tiling; Disc: edge softness
+};
+
+// Flow's stripes and the disc's edge: the other programs' instances leave the extras out.
+constexpr bool CarriesExtras(RenderProgram program) {
+    return program == RenderProgram::Flow || program == RenderProgram::Disc;
+}
 
 // One frame's draw list, built on the CPU: every visible renderer, blob shadow and particle of a
 // scene sorted into batches by mesh, program and blending; transparent batches run far to near.
@@ -36,6 +49,9 @@ public:
         bool transparent;
         bool mirrored;  // negative scale: its triangles wind the other way
         std::vector<InstanceData> instances;
+        std::vector<InstanceExtra> extras;  // one per instance where the program carries them
+
+        void Add(const glm::mat4& model, const glm::vec4& color, const InstanceExtra& extra = {});
     };
 
     RenderQueue();
@@ -60,6 +76,7 @@ private:
     void AddParticles(const Scene& scene, const glm::mat4& cameraRotation);
     bool Visible(const glm::vec3& center, float radius) const;
     void SortTransparent();
+    void SortFarToNear(Batch& batch);
 
     std::vector<Batch> batches_;  // every (mesh, program, transparent, mirrored), opaque first
     std::array<glm::vec4, 6> frustum_{};
@@ -67,6 +84,14 @@ private:
     glm::mat4 projection_{1.f};
     glm::vec3 cameraPosition_{0.f};
     int culled_ = 0;
+    // The far-to-near sort's working lists, kept so a steady frame allocates nothing.
+    struct SortKey {
+        float distance2;
+        uint32_t index;
+    };
+    std::vector<SortKey> sortKeys_;
+    std::vector<InstanceData> sortedInstances_;
+    std::vector<InstanceExtra> sortedExtras_;
 };
 
 }  // namespace engine

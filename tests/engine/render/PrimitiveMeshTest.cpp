@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "engine/render/PrimitiveMesh.h"
@@ -37,6 +39,36 @@ TEST(PrimitiveMeshTest, EveryShapeFacesOutwardWithinItsBounds) {
         }
         EXPECT_EQ(inward, 0) << "shape " << i << " has triangles wound inwards";
     }
+}
+
+// The box is lit flat from each triangle's last vertex: every one of its 8 shared corners that
+// ends a triangle must carry that triangle's face normal, or a face takes a neighbour's light.
+TEST(PrimitiveMeshTest, FlatShapesEndEveryTriangleOnItsFaceNormal) {
+    const struct {
+        PrimitiveMesh kind;
+        bool flat;
+        size_t vertices;
+    } cases[] = {{PrimitiveMesh::Box, true, 8},      {PrimitiveMesh::Quad, true, 4},
+                 {PrimitiveMesh::Sphere, false, 0},  {PrimitiveMesh::Cylinder, false, 0},
+                 {PrimitiveMesh::Capsule, false, 0}, {PrimitiveMesh::Cone, false, 0}};
+    for (const auto& c : cases) {
+        const engine::MeshData mesh = engine::BuildPrimitiveMesh(c.kind);
+        EXPECT_EQ(engine::FlatFaced(mesh), c.flat) << static_cast<int>(c.kind);
+        if (c.vertices) {
+            EXPECT_EQ(mesh.vertices.size(), c.vertices) << static_cast<int>(c.kind);
+        }
+    }
+    const engine::MeshData box = engine::BuildPrimitiveMesh(PrimitiveMesh::Box);
+    EXPECT_EQ(box.indices.size(), 36u);
+    int facing[6] = {};  // triangles per axis direction: two for each face
+    for (size_t t = 0; t < box.indices.size(); t += 3) {
+        const glm::vec3 n = box.vertices[box.indices[t + 2]].normal;
+        for (int axis = 0; axis < 3; ++axis)
+            if (std::abs(n[axis]) > 0.5f) {
+                ++facing[2 * axis + (n[axis] > 0.f ? 1 : 0)];
+            }
+    }
+    for (int f = 0; f < 6; ++f) EXPECT_EQ(facing[f], 2) << "direction " << f;
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ using engine::PrimitiveMesh;
 using engine::RenderProgram;
 using engine::RenderQueue;
 
+// A direction under an instance's model matrix.
+glm::vec3 Turned(const engine::InstanceData& instance, glm::vec3 d) {
+    const glm::vec4 v(d, 0.f);
+    return {glm::dot(instance.rows[0], v), glm::dot(instance.rows[1], v), glm::dot(instance.rows[2], v)};
+}
+
 class RenderQueueTest : public ::testing::Test, public SceneFixture {
 protected:
     engine::SceneObject& cameraObject = scene.CreateObject("Camera");
@@ -65,8 +71,8 @@ TEST_F(RenderQueueTest, HundredsOfBoxCharactersAreOneBatch) {
     EXPECT_EQ(boxes.instances[11].color, glm::vec4(1.f, 11 / 12.f, 0.f, 1.f));
     const auto& flow = Built(PrimitiveMesh::Cylinder, RenderProgram::Flow, false);
     ASSERT_EQ(flow.instances.size(), 1u);
-    EXPECT_FLOAT_EQ(flow.instances[0].params.x, 0.7f) << "the panner reaches the shader";
-    EXPECT_GT(flow.instances[0].params.y, 0.f) << "an unset tiling still draws stripes";
+    EXPECT_FLOAT_EQ(flow.extras[0].params.x, 0.7f) << "the panner reaches the shader";
+    EXPECT_GT(flow.extras[0].params.y, 0.f) << "an unset tiling still draws stripes";
 }
 
 TEST_F(RenderQueueTest, OnlyVisibleLiveRenderersOfTheSceneAreDrawn) {
@@ -107,7 +113,7 @@ TEST_F(RenderQueueTest, AGroupOutOfViewCullsItsRenderersAsOneAndInViewLeavesThem
     group.SetEnabled(false);  // a ragdoll flung apart: the parts are tested one by one
     Build();
     ASSERT_EQ(queue.instanceCount(), 1);
-    EXPECT_FLOAT_EQ(Built(PrimitiveMesh::Box, RenderProgram::Lit, false).instances[0].model[3].x,
+    EXPECT_FLOAT_EQ(Built(PrimitiveMesh::Box, RenderProgram::Lit, false).instances[0].position().x,
                     astray.object().position().x);
 
     group.SetEnabled(true);
@@ -135,9 +141,36 @@ TEST_F(RenderQueueTest, TransparentInstancesRunFarToNear) {
     Build();
     const auto& batch = Built(PrimitiveMesh::Box, RenderProgram::Lit, true).instances;
     ASSERT_EQ(batch.size(), 3u);
-    EXPECT_EQ(batch[0].model[3].z, 5.f);
-    EXPECT_EQ(batch[1].model[3].z, 3.f);
-    EXPECT_EQ(batch[2].model[3].z, 1.f);
+    EXPECT_EQ(batch[0].position().z, 5.f);
+    EXPECT_EQ(batch[1].position().z, 3.f);
+    EXPECT_EQ(batch[2].position().z, 1.f);
+}
+
+// Shadows and particles share the transparent disc batch with different edges: sorting far to
+// near must carry each one's extras along.
+TEST_F(RenderQueueTest, SortedDiscsKeepTheirOwnEdges) {
+    auto& sparks = scene.CreateObject("Sparks").AddComponent<engine::ParticleSystem>();
+    sparks.burstCount = 1;
+    sparks.Play();
+    for (float z : {2.f, -4.f, 8.f}) {
+        auto& character = scene.CreateObject("Character");
+        character.SetPosition({0.f, 0.f, z});
+        character.AddComponent<engine::BlobShadow>().radius = 0.5f;
+    }
+    Build();
+    const auto& discs = Built(PrimitiveMesh::Quad, RenderProgram::Disc, true);
+    ASSERT_EQ(discs.instances.size(), 4u);
+    ASSERT_EQ(discs.extras.size(), 4u);
+    const glm::vec3 eye = cameraObject.position();
+    for (size_t i = 0; i < discs.instances.size(); ++i) {
+        const bool shadow = discs.instances[i].color == glm::vec4(0.f, 0.f, 0.f, 0.35f);
+        EXPECT_FLOAT_EQ(discs.extras[i].params.x, shadow ? 0.25f : 0.5f) << i;
+        if (i > 0) {
+            EXPECT_GE(glm::distance(discs.instances[i - 1].position(), eye),
+                      glm::distance(discs.instances[i].position(), eye));
+        }
+    }
+    EXPECT_TRUE(Built(PrimitiveMesh::Box, RenderProgram::Lit, false).extras.empty()) << "lit instances carry none";
 }
 
 TEST_F(RenderQueueTest, ShadowsLieUnderTheirOwners) {
@@ -150,13 +183,13 @@ TEST_F(RenderQueueTest, ShadowsLieUnderTheirOwners) {
     Build();
     const auto& discs = Built(PrimitiveMesh::Quad, RenderProgram::Disc, true).instances;
     ASSERT_EQ(discs.size(), 2u);
-    const auto& boxShadow = glm::vec3(discs[0].model[3]).x > 0.f ? discs[0] : discs[1];
+    const auto& boxShadow = discs[0].position().x > 0.f ? discs[0] : discs[1];
     const auto& blob = &boxShadow == &discs[0] ? discs[1] : discs[0];
-    EXPECT_NEAR(boxShadow.model[3].y, 2.02f, 1e-4f) << "at the bottom of the renderer's bounds";
-    EXPECT_FLOAT_EQ(boxShadow.model[3].x, 1.f);
-    const glm::vec3 facing = glm::normalize(glm::vec3(blob.model * glm::vec4(0.f, 0.f, -1.f, 0.f)));
+    EXPECT_NEAR(boxShadow.position().y, 2.02f, 1e-4f) << "at the bottom of the renderer's bounds";
+    EXPECT_FLOAT_EQ(boxShadow.position().x, 1.f);
+    const glm::vec3 facing = glm::normalize(Turned(blob, {0.f, 0.f, -1.f}));
     EXPECT_NEAR(facing.y, 1.f, 1e-5f) << "the disc lies flat, facing up";
-    EXPECT_NEAR(blob.model[3].x, -2.f, 1e-5f);
+    EXPECT_NEAR(blob.position().x, -2.f, 1e-5f);
     EXPECT_LT(blob.color.w, 1.f);
 }
 
@@ -181,7 +214,7 @@ TEST_F(RenderQueueTest, GroundedShadowsFallOntoTheFloorBelowAndFadeWithHeight) {
         const auto& discs = Built(PrimitiveMesh::Quad, RenderProgram::Disc, true).instances;
         ASSERT_EQ(discs.size(), c.shown ? 1u : 0u) << "at height " << c.height;
         if (c.shown) {
-            EXPECT_NEAR(discs[0].model[3].y, 0.02f, 1e-4f) << "on the floor's top, at height " << c.height;
+            EXPECT_NEAR(discs[0].position().y, 0.02f, 1e-4f) << "on the floor's top, at height " << c.height;
             EXPECT_NEAR(discs[0].color.w, c.opacity, 1e-4f);
         }
         scene.Destroy(climber);
@@ -202,7 +235,7 @@ TEST_F(RenderQueueTest, AShadowCastFromAboveThePictureOntoAFloorInItIsDrawn) {
     Build();
     const auto& discs = Built(PrimitiveMesh::Quad, RenderProgram::Disc, true).instances;
     ASSERT_EQ(discs.size(), 1u);
-    EXPECT_NEAR(discs[0].model[3].y, 0.02f, 1e-4f);
+    EXPECT_NEAR(discs[0].position().y, 0.02f, 1e-4f);
     EXPECT_EQ(queue.culledCount(), 1);
 }
 
@@ -222,7 +255,7 @@ TEST_F(RenderQueueTest, ParticlesFaceTheCamera) {
     const auto& discs = Built(PrimitiveMesh::Quad, RenderProgram::Disc, true).instances;
     ASSERT_EQ(discs.size(), 5u);
     for (const auto& d : discs) {
-        const glm::vec3 normal = glm::normalize(glm::vec3(d.model * glm::vec4(0.f, 0.f, -1.f, 0.f)));
+        const glm::vec3 normal = glm::normalize(Turned(d, {0.f, 0.f, -1.f}));
         EXPECT_NEAR(glm::dot(normal, -cameraObject.forward()), 1.f, 1e-4f);
     }
     EXPECT_EQ(Built(PrimitiveMesh::Box, RenderProgram::Unlit, true).instances.size(), 3u);
