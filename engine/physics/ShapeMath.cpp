@@ -1,9 +1,9 @@
 #include "engine/physics/internal/ShapeMath.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -13,6 +13,13 @@ namespace {
 
 float Sane(float v) { return std::isfinite(v) ? std::fabs(v) : 0.f; }
 glm::vec3 Sane(const glm::vec3& v) { return {Sane(v.x), Sane(v.y), Sane(v.z)}; }
+
+// A float's bits (the browser build's standard library has no std::bit_cast).
+uint32_t Bits(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
 
 bool IsWorldAxis(const glm::vec3& a) {
     const glm::vec3 m = glm::abs(a);
@@ -84,9 +91,8 @@ WorldShape Finish(const LocalShape& local, const glm::vec3& center, const glm::m
 // would leave a -0 in an axis, so only +0 counts. Characters and their triggers are placed
 // under such matrices every step.
 bool ScalesAlongAxes(const glm::mat4& m, glm::vec3& scale) {
-    const uint32_t offDiagonal = std::bit_cast<uint32_t>(m[0].y) | std::bit_cast<uint32_t>(m[0].z) |
-                                 std::bit_cast<uint32_t>(m[1].x) | std::bit_cast<uint32_t>(m[1].z) |
-                                 std::bit_cast<uint32_t>(m[2].x) | std::bit_cast<uint32_t>(m[2].y);
+    const uint32_t offDiagonal =
+        Bits(m[0].y) | Bits(m[0].z) | Bits(m[1].x) | Bits(m[1].z) | Bits(m[2].x) | Bits(m[2].y);
     if (offDiagonal != 0u) return false;
     scale = {m[0].x, m[1].y, m[2].z};
     constexpr float kLow = 1e-12f, kHigh = 0x1p60f;  // also false for NaN
