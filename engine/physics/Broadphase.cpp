@@ -47,7 +47,7 @@ void SweepList::Sort() {
     bandLow_ = kBands;
     bandHigh_ = -1;
     widest_ = 0.f;
-    bool tall = false;  // some box spans more than one band
+    tall_ = false;
     // The list runs band by band, so a run's boxes are counted in a register, not one by one in
     // memory; only the bands above a box's lowest are counted one by one.
     bandStart_.fill(0);
@@ -57,7 +57,7 @@ void SweepList::Sort() {
         bandLow_ = std::min<int>(bandLow_, e.lowBand);
         bandHigh_ = std::max<int>(bandHigh_, e.highBand);
         widest_ = std::max(widest_, e.maxX - e.minX);
-        tall |= e.highBand != e.lowBand;
+        tall_ |= e.highBand != e.lowBand;
         if (e.lowBand != run) {
             bandStart_[run + 1] += inRun;
             run = e.lowBand;
@@ -73,6 +73,7 @@ void SweepList::Sort() {
         return;
     }
     for (int b = bandLow_; b <= bandHigh_; ++b) bandStart_[b + 1] += bandStart_[b];
+    if (!tall_) return;  // the sorted entries are the groups
     banded_.resize(bandStart_[bandHigh_ + 1]);
     std::array<uint32_t, kBands> next;
     std::copy(bandStart_.begin() + bandLow_, bandStart_.begin() + bandHigh_ + 1, next.begin() + bandLow_);
@@ -89,8 +90,7 @@ void SweepList::Sort() {
         *out++ = e;
         for (int b = e.lowBand + 1; b <= e.highBand; ++b) banded_[next[b]++] = e;
     }
-    if (tall)
-        for (int b = bandLow_; b <= bandHigh_; ++b) MergeReachingBoxes(b);
+    for (int b = bandLow_; b <= bandHigh_; ++b) MergeReachingBoxes(b);
 }
 
 // A band's group starts with the boxes reaching up into it from lower bands (in their bands'
@@ -100,6 +100,7 @@ void SweepList::MergeReachingBoxes(int band) {
     SweepEntry* end = banded_.data() + bandStart_[band + 1];
     SweepEntry* own = begin;
     while (own != end && own->lowBand < band) ++own;
+    reachingCount_[band] = uint32_t(own - begin);
     if (own == begin) return;
     InsertionSort(begin, own, XBefore);  // usually one run from the band below: already sorted
     reaching_.assign(begin, own);

@@ -62,8 +62,10 @@ public:
     // The bands in use are bandLow()..bandHigh(); the groups are valid for those.
     int bandLow() const { return bandLow_; }
     int bandHigh() const { return bandHigh_; }
-    const SweepEntry* BandBegin(int band) const { return banded_.data() + bandStart_[band]; }
-    const SweepEntry* BandEnd(int band) const { return banded_.data() + bandStart_[band + 1]; }
+    const SweepEntry* BandBegin(int band) const { return Groups() + bandStart_[band]; }
+    const SweepEntry* BandEnd(int band) const { return Groups() + bandStart_[band + 1]; }
+    // How many boxes of band's group reach up into it from a lower band (they come first).
+    int ReachingCount(int band) const { return tall_ ? reachingCount_[band] : 0; }
 
     // visit(entry) once for every entry of the last Sort whose box meets lo..hi: in the bands
     // the box spans, from the first entry that can reach lo.x (none is wider than the widest).
@@ -84,31 +86,39 @@ public:
     }
 
 private:
+    // Where no box spans two bands, the sorted entries are the groups already: they are read in
+    // place. Between sorts the entries only grow at the end (joins), which leaves the groups be.
+    const SweepEntry* Groups() const { return tall_ ? banded_.data() : entries.data(); }
     void MergeReachingBoxes(int band);
 
     size_t added_ = 0;
     int bandLow_ = 0, bandHigh_ = -1;
+    bool tall_ = false;                 // some box spans more than one band
     float widest_ = 0.f;                // the largest maxX - minX
     std::vector<SweepEntry> banded_;    // entries grouped by band, each group by (minX, serial)
     std::vector<SweepEntry> reaching_;  // scratch for MergeReachingBoxes
     std::array<uint32_t, kBands + 1> bandStart_{};
+    std::array<uint32_t, kBands> reachingCount_;  // valid for the bands in use while tall_
 };
 
 // Whether the pair of a and b counts in band and their boxes meet in y and z (branch-free).
-inline bool MeetsInBand(const SweepEntry& a, const SweepEntry& b, int band) {
-    return ((a.lowBand > b.lowBand ? a.lowBand : b.lowBand) == band) & (a.minY <= b.maxY) & (b.minY <= a.maxY) &
-           (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
+// Without kBandCheck the caller knows one of the two starts in band, so the pair counts there.
+template <bool kBandCheck>
+bool MeetsInBand(const SweepEntry& a, const SweepEntry& b, int band) {
+    const bool meets = (a.minY <= b.maxY) & (b.minY <= a.maxY) & (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
+    if constexpr (kBandCheck) return meets & ((a.lowBand > b.lowBand ? a.lowBand : b.lowBand) == band);
+    return meets;
 }
 
 // hit(*k) for each k from k on whose left edge is within e's x extent, whose box meets e's in y
 // and z, and whose pair with e counts in band, in list order. About half the neighbours in x
 // fail the test, which a branch would mispredict, so the tests of a longer run go branch-free
 // into a small buffer of hits first.
-template <class Hit>
+template <bool kBandCheck, class Hit>
 void ForEachMeetingRun(const SweepEntry& e, const SweepEntry* k, const SweepEntry* end, int band, Hit&& hit) {
     if (k == end || k->minX > e.maxX) return;  // most runs: nothing within e's extent
     if (k + 1 == end || k[1].minX > e.maxX) {  // or one neighbour
-        if (MeetsInBand(e, *k, band)) hit(*k);
+        if (MeetsInBand<kBandCheck>(e, *k, band)) hit(*k);
         return;
     }
     constexpr int kChunk = 32;
@@ -117,14 +127,30 @@ void ForEachMeetingRun(const SweepEntry& e, const SweepEntry* k, const SweepEntr
         int count = 0;
         for (int i = 0; i < kChunk && k != end && k->minX <= e.maxX; ++i, ++k) {
             hits[count] = k;
-            count += MeetsInBand(e, *k, band);
+            count += MeetsInBand<kBandCheck>(e, *k, band);
         }
         for (int i = 0; i < count; ++i) hit(*hits[i]);
     } while (k != end && k->minX <= e.maxX);
 }
 
+// A merged sweep of two groups of one band sorted by x. visit(entryOfA, entryOfB).
+template <bool kBandCheck, class Visit>
+void SweepBand(const SweepEntry* A, const SweepEntry* aEnd, const SweepEntry* B, const SweepEntry* bEnd, int band,
+               Visit& visit) {
+    while (A != aEnd && B != bEnd) {
+        if (A->minX <= B->minX) {
+            const SweepEntry& e = *A++;
+            ForEachMeetingRun<kBandCheck>(e, B, bEnd, band, [&](const SweepEntry& k) { visit(e, k); });
+        } else {
+            const SweepEntry& e = *B++;
+            ForEachMeetingRun<kBandCheck>(e, A, aEnd, band, [&](const SweepEntry& k) { visit(k, e); });
+        }
+    }
+}
+
 // Every pair (one from a, one from b) whose boxes overlap: per band, a merged sweep of the two
-// sorted groups. visit(entryOfA, entryOfB).
+// sorted groups. Only a pair of two boxes reaching up from lower bands may count in a lower
+// band, so the band is tested only where both groups hold such boxes. visit(entryOfA, entryOfB).
 template <class Visit>
 void SweepPairs(const SweepList& a, const SweepList& b, Visit&& visit) {
     const int low = a.bandLow() > b.bandLow() ? a.bandLow() : b.bandLow();
@@ -133,25 +159,26 @@ void SweepPairs(const SweepList& a, const SweepList& b, Visit&& visit) {
         const SweepEntry *A = a.BandBegin(band), *aEnd = a.BandEnd(band);
         const SweepEntry *B = b.BandBegin(band), *bEnd = b.BandEnd(band);
         if (A == aEnd || B == bEnd) continue;
-        while (A != aEnd && B != bEnd) {
-            if (A->minX <= B->minX) {
-                const SweepEntry& e = *A++;
-                ForEachMeetingRun(e, B, bEnd, band, [&](const SweepEntry& k) { visit(e, k); });
-            } else {
-                const SweepEntry& e = *B++;
-                ForEachMeetingRun(e, A, aEnd, band, [&](const SweepEntry& k) { visit(k, e); });
-            }
-        }
+        if (a.ReachingCount(band) && b.ReachingCount(band)) SweepBand<true>(A, aEnd, B, bEnd, band, visit);
+        else SweepBand<false>(A, aEnd, B, bEnd, band, visit);
     }
 }
 
-// Every overlapping pair within one list.
+// Every overlapping pair within one group of one band sorted by x.
+template <bool kBandCheck, class Visit>
+void SweepGroup(const SweepEntry* begin, const SweepEntry* end, int band, Visit& visit) {
+    for (const SweepEntry* i = begin; i != end; ++i)
+        ForEachMeetingRun<kBandCheck>(*i, i + 1, end, band, [&](const SweepEntry& k) { visit(*i, k); });
+}
+
+// Every overlapping pair within one list; the band is tested only where two boxes of a group
+// reach up from lower bands.
 template <class Visit>
 void SweepSelf(const SweepList& list, Visit&& visit) {
     for (int band = list.bandLow(); band <= list.bandHigh(); ++band) {
         const SweepEntry *begin = list.BandBegin(band), *end = list.BandEnd(band);
-        for (const SweepEntry* i = begin; i != end; ++i)
-            ForEachMeetingRun(*i, i + 1, end, band, [&](const SweepEntry& k) { visit(*i, k); });
+        if (list.ReachingCount(band) > 1) SweepGroup<true>(begin, end, band, visit);
+        else SweepGroup<false>(begin, end, band, visit);
     }
 }
 
