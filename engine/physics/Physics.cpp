@@ -68,7 +68,9 @@ void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers tri
         if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) return;
         // A shape carried along by its body differs from its placing in the last bits (the
         // reach's margin covers that for the box test).
-        const WorldShape shape = p.placedVersion == ColliderProxy::kUnplaced ? PhysicsStep::CurrentShape(p) : p.shape;
+        const ColliderPlacement& placed = w.Placed(p);
+        const WorldShape shape =
+            placed.placedVersion == ColliderPlacement::kUnplaced ? PhysicsStep::CurrentShape(p) : placed.shape;
         if (reach.Intersects(shape.aabb)) visit(p, shape);
     };
     for (uint32_t layers = layerMask; layers; layers &= layers - 1) {
@@ -79,10 +81,11 @@ void ForEachCandidate(const Bounds& reach, uint32_t layerMask, QueryTriggers tri
         for (const MovedRecord& r : w.moves[layer].placed) {
             if (!reach.Intersects(r.box)) continue;
             const ColliderProxy& p = w.colliders[r.slot];
-            if (!p.collider || p.serial != r.serial || !w.Moved(p) || p.queuedIn >= 0 || p.placings != r.placing)
+            if (!p.collider || p.serial != r.serial || !w.Moved(p) || p.queuedIn >= 0 ||
+                w.Placed(p).placings != r.placing)
                 continue;
             if (triggers == QueryTriggers::Ignore && p.collider->isTrigger) continue;
-            visit(p, p.shape);
+            visit(p, w.Placed(p).shape);
         }
     }
 }

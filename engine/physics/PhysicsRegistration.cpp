@@ -33,7 +33,7 @@ void PhysicsStep::WakeSleepersNear(const Bounds& area) {
         const BodyState& b = w.bodies[slot];
         if (!b.rb || !b.rb->IsSleeping()) continue;
         const Bounds near = b.massCollider >= 0 && w.colliders[b.massCollider].collider
-                                ? w.colliders[b.massCollider].shape.aabb
+                                ? w.ShapeOf(b.massCollider).aabb
                                 : Bounds{b.objectPosition, glm::vec3(0.f)};
         if (grown.Intersects(near)) b.rb->WakeUp();
     }
@@ -48,12 +48,13 @@ void PhysicsWorld::Add(Collider& c) {
     p = ColliderProxy();
     p.collider = &c;
     p.serial = w.nextSerial++;
-    p.layer = PhysicsStep::LayerOf(c);
+    p.layer = static_cast<int8_t>(PhysicsStep::LayerOf(c));
     p.trigger = c.isTrigger;
     PhysicsStep::ResolveBody(p);
-    PhysicsStep::RefreshShape(p);
+    // Its shape is kept from its first placing on, in the step or a query (RefreshShape).
+    p.joinedBox = PhysicsStep::CurrentShape(p).aabb;
     p.inLayers = c.object().layer() >= 0 && c.object().layer() <= 31;
-    PhysicsStep::ListOf(p.layer, p.trigger).Add(slot, p.serial, p.shape.aabb);
+    PhysicsStep::ListOf(p.layer, p.trigger).Add(slot, p.serial, p.joinedBox);
     c.slot_ = slot;
     w.liveColliders.Insert(slot);
     ++w.colliderCount;
@@ -68,7 +69,9 @@ void PhysicsWorld::Remove(Collider& c) {
     WorldState& w = PhysicsStep::W();
     const int slot = c.slot_;
     ColliderProxy& p = w.colliders[slot];
-    const Bounds area = p.shape.aabb;
+    const Bounds area = p.placement >= 0 ? w.Placed(p).shape.aabb : p.joinedBox;
+    if (p.placement >= 0) w.freePlacements.push_back(p.placement);
+    p.placement = -1;
     w.stale[p.layer] = true;
     // Only the collider's own body can take its mass from it.
     if (BodyState* b = PhysicsStep::BodyOf(p); b && b->massCollider == slot) b->massCollider = -1;

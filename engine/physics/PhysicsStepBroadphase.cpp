@@ -40,8 +40,9 @@ void PhysicsStep::UpdateSweepBounds(bool swept, bool all) {
     auto refresh = [&](SweepList& list) {
         if (!list.dirty && !all) return;
         for (SweepEntry& e : list.entries) {
-            ColliderProxy& p = w.colliders[e.slot];
-            Bounds b = p.shape.aabb;
+            const ColliderProxy& p = w.colliders[e.slot];
+            ColliderPlacement& placed = w.Placed(p);
+            Bounds b = placed.shape.aabb;
             if (swept) {
                 const BodyState* body = BodyOf(p);
                 if (body && body->dynamic) {
@@ -50,7 +51,7 @@ void PhysicsStep::UpdateSweepBounds(bool swept, bool all) {
                     b.extents += glm::abs(move) * 0.5f + kContactMargin;
                 }
             }
-            p.swept = b;
+            placed.swept = b;
             SweepList::SetBounds(e, b);
         }
         list.Sort();

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-bool IsBoxMover(const BodyState* b, const ColliderProxy& p) {
-    return b && b->dynamic && b->frozen && p.shape.type == ShapeType::Box;
+bool IsBoxMover(const BodyState* b, const WorldShape& shape) {
+    return b && b->dynamic && b->frozen && shape.type == ShapeType::Box;
 }
 
 }  // namespace
@@ -27,12 +27,14 @@ void PhysicsStep::SolidPair(int slot1, int slot2, float dt) {
     BodyState* b2 = BodyOf(p2);
     const bool d1 = b1 && b1->dynamic, d2 = b2 && b2->dynamic;
     if (!d1 && !d2) return;
-    if (IsBoxMover(b1, p1) && !d2 && p2.shape.type == ShapeType::Box && p2.shape.axisAligned) {
+    const WorldShape& shape1 = w.Placed(p1).shape;
+    const WorldShape& shape2 = w.Placed(p2).shape;
+    if (IsBoxMover(b1, shape1) && !d2 && shape2.type == ShapeType::Box && shape2.axisAligned) {
         s.boxPairs.push_back({p1.body, slot1, slot2});
         ++b1->boxPairs;
         return;
     }
-    if (IsBoxMover(b2, p2) && !d1 && p1.shape.type == ShapeType::Box && p1.shape.axisAligned) {
+    if (IsBoxMover(b2, shape2) && !d1 && shape1.type == ShapeType::Box && shape1.axisAligned) {
         s.boxPairs.push_back({p2.body, slot2, slot1});
         ++b2->boxPairs;
         return;
@@ -44,7 +46,7 @@ void PhysicsStep::SolidPair(int slot1, int slot2, float dt) {
     const SolverBody* s2 = d2 ? &s.solver.bodies[b2->solverIndex] : nullptr;
     const float margin = kContactMargin + ((s1 ? glm::length(s1->v) : 0.f) + (s2 ? glm::length(s2->v) : 0.f)) * dt;
     Manifold m;
-    if (!Collide(p1.shape, p2.shape, margin, m)) return;
+    if (!Collide(shape1, shape2, margin, m)) return;
     for (int i = 0; i < m.count; ++i) {
         SolverContact c;
         c.a = d1 ? b1->solverIndex : -1;
@@ -81,10 +83,10 @@ void PhysicsStep::PushOutBoxes() {
             const BodyState& body = w.bodies[pair.body];
             if (round > 0 && body.boxPairs < 2) continue;  // a single solid is done in one round
             SolverBody& sb = s.solver.bodies[body.solverIndex];
-            const Bounds& start = w.colliders[pair.box].shape.aabb;
+            const Bounds& start = w.ShapeOf(pair.box).aabb;
             const glm::vec3 shift = sb.x - body.startCom;
             Bounds moved{start.center + shift, start.extents};
-            const Bounds& solid = w.colliders[pair.solid].shape.aabb;
+            const Bounds& solid = w.ShapeOf(pair.solid).aabb;
             if (!moved.Intersects(solid) && !start.Intersects(solid) && round > 0) continue;
             const glm::vec3 normal = PushBoxOut(start, moved, solid);
             if (normal == glm::vec3(0.f)) continue;

@@ -59,7 +59,7 @@ void PhysicsStep::LoadSolverBodies(float dt) {
         if (!b.dynamic) return;
         Rigidbody& rb = *b.rb;
         const float mass = std::isfinite(rb.mass) && rb.mass > 1e-6f ? rb.mass : 1.f;
-        const WorldShape* shape = b.massCollider >= 0 ? &w.colliders[b.massCollider].shape : nullptr;
+        const WorldShape* shape = b.massCollider >= 0 ? &w.ShapeOf(b.massCollider) : nullptr;
         SolverBody sb;
         sb.x = shape ? shape->center : b.objectPosition;
         sb.invMass = 1.f / mass;

@@ -71,7 +71,8 @@ void PhysicsStep::PlaceQueued(int layer) {
         if (p.queuedIn != layer) continue;  // queued again for another layer
         p.queuedIn = -1;
         RefreshShape(p);
-        moves.placed.push_back({p.shape.aabb, q.slot, q.serial, ++p.placings});
+        ColliderPlacement& placed = w.Placed(p);
+        moves.placed.push_back({placed.shape.aabb, q.slot, q.serial, ++placed.placings});
     }
     moves.queued.clear();
 }

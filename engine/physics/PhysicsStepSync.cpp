@@ -38,21 +38,35 @@ void PhysicsStep::ResolveBody(ColliderProxy& p) {
 }
 
 bool PhysicsStep::StillPlaced(const ColliderProxy& p, const LocalShape& local) {
-    return p.collider->object().transformVersion() == p.placedVersion && local == p.placedLocal;
+    if (p.placement < 0) return false;
+    const ColliderPlacement& placed = W().Placed(p);
+    return p.collider->object().transformVersion() == placed.placedVersion && local == placed.placedLocal;
 }
 
 void PhysicsStep::RefreshShape(ColliderProxy& p) {
+    WorldState& w = W();
+    if (p.placement < 0) {
+        if (w.freePlacements.empty()) {
+            p.placement = static_cast<int>(w.placements.size());
+            w.placements.emplace_back();
+        } else {
+            p.placement = w.freePlacements.back();
+            w.freePlacements.pop_back();
+            w.placements[p.placement] = ColliderPlacement();
+        }
+    }
+    ColliderPlacement& placed = w.Placed(p);
     const LocalShape local = p.collider->localShape();
     const uint64_t version = p.collider->object().transformVersion();  // placing leaves it as it is
-    if (version == p.placedVersion && local == p.placedLocal) return;
-    p.shape = p.collider->Place(local);
-    p.placedVersion = version;
-    p.placedLocal = local;
+    if (version == placed.placedVersion && local == placed.placedLocal) return;
+    placed.shape = p.collider->Place(local);
+    placed.placedVersion = version;
+    placed.placedLocal = local;
 }
 
 WorldShape PhysicsStep::CurrentShape(const ColliderProxy& p) {
     const LocalShape local = p.collider->localShape();
-    return StillPlaced(p, local) ? p.shape : p.collider->Place(local);
+    return StillPlaced(p, local) ? W().Placed(p).shape : p.collider->Place(local);
 }
 
 void PhysicsStep::ReportNaN(Rigidbody& rb) {
@@ -137,9 +151,9 @@ void PhysicsStep::SyncBodies() {
 void PhysicsStep::MoveToList(ColliderProxy& p, int slot, int layer, bool trigger) {
     SweepList& from = ListOf(p.layer, p.trigger);
     from.RemoveIf([&](const SweepEntry& e) { return e.slot == slot && e.serial == p.serial; });
-    p.layer = layer;
+    p.layer = static_cast<int8_t>(layer);
     p.trigger = trigger;
-    ListOf(layer, trigger).Add(slot, p.serial, p.shape.aabb);
+    ListOf(layer, trigger).Add(slot, p.serial, W().Placed(p).shape.aabb);
 }
 
 // A collider that code neither moved nor changed in layer since the last step, while no shape
@@ -152,9 +166,9 @@ void PhysicsStep::SyncColliders() {
         if (p.body >= 0 && (!w.bodies[p.body].rb || w.bodies[p.body].serial != p.bodySerial)) ResolveBody(p);
         int layer = p.layer;
         if (w.Moved(p) || edited) {
-            const Bounds before = p.shape.aabb;
+            const Bounds before = p.placement >= 0 ? w.Placed(p).shape.aabb : p.joinedBox;
             RefreshShape(p);
-            const Bounds& after = p.shape.aabb;
+            const Bounds& after = w.Placed(p).shape.aabb;
             // A collider a query placed since the step has its new shape already, but its old
             // box in the list.
             if (w.Moved(p) || before.center != after.center || before.extents != after.extents)

@@ -11,7 +11,7 @@ void PhysicsStep::TriggerCandidate(int slot1, int slot2) {
     WorldState& w = W();
     const ColliderProxy& p1 = w.colliders[slot1];
     const ColliderProxy& p2 = w.colliders[slot2];
-    if (!Overlaps(p1.shape, p2.shape)) return;
+    if (!Overlaps(w.Placed(p1).shape, w.Placed(p2).shape)) return;
     const PairEvent kind = w.triggerPairs.Touch(p1.serial, slot1, p2.serial, slot2);
     const bool firstLower = p1.serial < p2.serial;
     S().events.push_back({kind, firstLower ? slot1 : slot2, firstLower ? slot2 : slot1,

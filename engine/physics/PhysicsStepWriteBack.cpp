@@ -65,14 +65,15 @@ bool PhysicsStep::RefreshBodyColliders() {
         ColliderProxy& p = w.colliders[slot];
         if (p.body < 0) return;
         const BodyState& b = w.bodies[p.body];
+        ColliderPlacement& placed = w.Placed(p);
         if (b.dynamic && b.frozen) {
             // Bodies that cannot turn only moved: carry their shapes along.
             const glm::vec3 d = b.displacement;
-            p.shape.center += d;
-            p.shape.p0 += d;
-            p.shape.p1 += d;
-            p.shape.aabb.center += d;
-            p.placedVersion = ColliderProxy::kUnplaced;  // carried, not placed: placed afresh next time
+            placed.shape.center += d;
+            placed.shape.p0 += d;
+            placed.shape.p1 += d;
+            placed.shape.aabb.center += d;
+            placed.placedVersion = ColliderPlacement::kUnplaced;  // carried, not placed: placed afresh next time
             // A current world transform, so that a move from above reaches the watch hook. When
             // the write-back set no pose, it is as the sync left it: current, or the object's own
             // pose, which needs none (a root's moves reach the hook themselves).
@@ -82,7 +83,8 @@ bool PhysicsStep::RefreshBodyColliders() {
         } else {
             return;
         }
-        const glm::vec3 gap = glm::abs(p.shape.aabb.center - p.swept.center) + p.shape.aabb.extents - p.swept.extents;
+        const Bounds& box = placed.shape.aabb;
+        const glm::vec3 gap = glm::abs(box.center - placed.swept.center) + box.extents - placed.swept.extents;
         escaped |= gap.x > 0.f || gap.y > 0.f || gap.z > 0.f;
     });
     return escaped;

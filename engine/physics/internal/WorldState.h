@@ -23,29 +23,38 @@ class Collider;
 class Rigidbody;
 class CharacterJoint;
 
-// Laid out for the walks that pass most colliders by: the first cache line holds what the sync
-// reads of a collider code did not move and what the scene's watch hook reads and writes.
+// A registered collider, one cache line: what the sync reads of a collider code did not move,
+// what the scene's watch hook reads and writes. Its placed shape is a record of its own
+// (ColliderPlacement), made when it first takes part in a step or a query: a ragdoll's bone
+// colliders, switched off before the first step, never make one.
 struct alignas(64) ColliderProxy {
     Collider* collider = nullptr;  // null: a free slot
     uint32_t serial = 0;
     int body = -1;  // slot of the attached body, -1 for none
     uint32_t bodySerial = 0;
-    int layer = 0;  // the sweep list it sits in: layer and kind
     // Changed by code since the step (LayerMoves), no longer where the sorted lists hold it,
     // while this is the world's moveRound.
     uint32_t movedIn = 0;
     int nextOnObject = -1;      // the next collider slot on the same object (WorldState::watchHeads)
+    int placement = -1;         // its ColliderPlacement, -1 before its first placing
+    int8_t layer = 0;           // the sweep list it sits in: layer and kind
     int8_t queuedIn = -1;       // the layer whose queue holds it for placing (kNoLayer beyond them), -1 for none
     bool onBodyObject = false;  // on the body's own object, not below it
     bool trigger = false;
-    bool inLayers = true;   // its object's layer is one of the 32 a query's mask can name
-    uint32_t placings = 0;  // counts its placings from a queue, to spot stale records
-    WorldShape shape;       // at the last sync
+    bool inLayers = true;  // its object's layer is one of the 32 a query's mask can name
+    Bounds joinedBox;      // its box when it joined: where its leaving wakes sleepers before a placing
+};
+static_assert(sizeof(ColliderProxy) == 64);
+
+// A collider's shape as last placed, and what it was placed from.
+struct ColliderPlacement {
+    WorldShape shape;
     // What shape was placed from, while it is exact for them (PhysicsStep::RefreshShape).
     static constexpr uint64_t kUnplaced = ~uint64_t{0};
     uint64_t placedVersion = kUnplaced;  // the object's transform version
     LocalShape placedLocal;
-    Bounds swept;  // the box the broadphase saw this step
+    Bounds swept;           // the box the broadphase saw this step
+    uint32_t placings = 0;  // counts its placings from a queue, to spot stale records
 };
 
 // A registration of a collider: still the same one while the slot holds that serial.
@@ -128,6 +137,8 @@ struct WorldState {
     // the rest of an object's slots chain on through nextOnObject.
     std::vector<int> watchHeads;
     std::vector<int> freeColliders;
+    std::vector<ColliderPlacement> placements;
+    std::vector<int> freePlacements;
     // The slots that hold a collider: the walks over the colliders read no free slot (the
     // ragdolls' disabled bone colliders leave most slots free).
     SlotSet liveColliders;
@@ -160,6 +171,10 @@ struct WorldState {
     WorldState() { layerMatrix.fill(0xFFFFFFFFu); }
     // Inline: the step asks for its world for every body and collider.
     static WorldState& Get() { return Runtime::Current().State<WorldState>(); }
+    // The shape record of a collider placed since it joined (every collider after the sync).
+    ColliderPlacement& Placed(const ColliderProxy& p) { return placements[p.placement]; }
+    const ColliderPlacement& Placed(const ColliderProxy& p) const { return placements[p.placement]; }
+    const WorldShape& ShapeOf(int slot) const { return placements[colliders[slot].placement].shape; }
     bool Moved(const ColliderProxy& p) const { return p.movedIn == moveRound; }
     bool Alive(int slot, uint32_t serial) const {
         return slot >= 0 && slot < static_cast<int>(colliders.size()) && colliders[slot].collider &&
