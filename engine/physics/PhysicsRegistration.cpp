@@ -94,8 +94,7 @@ void PhysicsWorld::Add(Rigidbody& b) {
     s = BodyState();
     s.rb = &b;
     s.serial = w.nextSerial++;
-    s.objectPosition = s.lastPosition = b.object().position();
-    s.objectRotation = s.lastRotation = b.object().rotation();
+    s.objectPosition = b.object().position();
     s.wasKinematic = b.isKinematic();
     b.slot_ = slot;
     ++w.bodyCount;
@@ -114,7 +113,10 @@ void PhysicsWorld::Remove(Rigidbody& b) {
     // Joints parked on it go back to the step, which finds the body gone.
     PhysicsStep::Unpark(b.slot_);
     w.activeBodies.Erase(b.slot_);
-    w.bodies[b.slot_].rb = nullptr;
+    BodyState& s = w.bodies[b.slot_];
+    if (s.motion >= 0) w.freeMotions.push_back(s.motion);
+    s.motion = -1;
+    s.rb = nullptr;
     w.freeBodies.push_back(b.slot_);
     b.slot_ = -1;
     --w.bodyCount;

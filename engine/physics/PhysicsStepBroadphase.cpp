@@ -46,7 +46,7 @@ void PhysicsStep::UpdateSweepBounds(bool swept, bool all) {
             if (swept) {
                 const BodyState* body = BodyOf(p);
                 if (body && body->dynamic) {
-                    const glm::vec3 move = body->sweep;
+                    const glm::vec3 move = w.MotionOf(*body).sweep;
                     b.center += move * 0.5f;
                     b.extents += glm::abs(move) * 0.5f + kContactMargin;
                 }

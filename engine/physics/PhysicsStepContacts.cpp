@@ -31,12 +31,12 @@ void PhysicsStep::SolidPair(int slot1, int slot2, float dt) {
     const WorldShape& shape2 = w.Placed(p2).shape;
     if (IsBoxMover(b1, shape1) && !d2 && shape2.type == ShapeType::Box && shape2.axisAligned) {
         s.boxPairs.push_back({p1.body, slot1, slot2});
-        ++b1->boxPairs;
+        ++w.MotionOf(*b1).boxPairs;
         return;
     }
     if (IsBoxMover(b2, shape2) && !d1 && shape1.type == ShapeType::Box && shape1.axisAligned) {
         s.boxPairs.push_back({p2.body, slot2, slot1});
-        ++b2->boxPairs;
+        ++w.MotionOf(*b2).boxPairs;
         return;
     }
     // An awake body touching a sleeping one wakes it for the next step.
@@ -81,10 +81,11 @@ void PhysicsStep::PushOutBoxes() {
     for (int round = 0; round < 2; ++round)
         for (const BoxPair& pair : s.boxPairs) {
             const BodyState& body = w.bodies[pair.body];
-            if (round > 0 && body.boxPairs < 2) continue;  // a single solid is done in one round
+            const BodyMotion& motion = w.MotionOf(body);
+            if (round > 0 && motion.boxPairs < 2) continue;  // a single solid is done in one round
             SolverBody& sb = s.solver.bodies[body.solverIndex];
             const Bounds& start = w.ShapeOf(pair.box).aabb;
-            const glm::vec3 shift = sb.x - body.startCom;
+            const glm::vec3 shift = sb.x - motion.startCom;
             Bounds moved{start.center + shift, start.extents};
             const Bounds& solid = w.ShapeOf(pair.solid).aabb;
             if (!moved.Intersects(solid) && !start.Intersects(solid) && round > 0) continue;

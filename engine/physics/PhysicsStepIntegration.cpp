@@ -58,6 +58,7 @@ void PhysicsStep::LoadSolverBodies(float dt) {
         BodyState& b = w.bodies[slot];
         if (!b.dynamic) return;
         Rigidbody& rb = *b.rb;
+        BodyMotion& motion = w.MotionOf(b);
         const float mass = std::isfinite(rb.mass) && rb.mass > 1e-6f ? rb.mass : 1.f;
         const WorldShape* shape = b.massCollider >= 0 ? &w.ShapeOf(b.massCollider) : nullptr;
         SolverBody sb;
@@ -65,8 +66,8 @@ void PhysicsStep::LoadSolverBodies(float dt) {
         sb.invMass = 1.f / mass;
         float gyration2 = 0.f;
         const glm::vec3 offset = sb.x - b.objectPosition;
-        b.comOffset = b.objectRotation.w >= 1.f ? offset : glm::inverse(b.objectRotation) * offset;
-        b.startCom = sb.x;
+        motion.comOffset = motion.objectRotation.w >= 1.f ? offset : glm::inverse(motion.objectRotation) * offset;
+        motion.startCom = sb.x;
 
         glm::vec3 v = rb.velocity;
         if (rb.useGravity) v += w.gravity * dt;
@@ -84,12 +85,12 @@ void PhysicsStep::LoadSolverBodies(float dt) {
         rb.force_ = rb.torque_ = rb.angularImpulse_ = rb.angularAcceleration_ = glm::vec3(0.f);
         sb.v = v;
         sb.w = av;
-        b.sweep = v * dt;
+        motion.sweep = v * dt;
         b.solverIndex = static_cast<int>(s.solver.bodies.size());
         s.solver.bodies.push_back(sb);
         s.solverBodies.push_back(slot);
-        s.depths.push_back(b.depth);
-        s.orientations.push_back(b.objectRotation);
+        s.depths.push_back(motion.depth);
+        s.orientations.push_back(motion.objectRotation);
         s.gyration2.push_back(gyration2);
     });
 }

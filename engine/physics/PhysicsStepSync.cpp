@@ -91,6 +91,18 @@ void PhysicsStep::Unpark(int bodySlot) {
     b.parkedJointCount = 0;
 }
 
+int PhysicsStep::TakeMotion() {
+    WorldState& w = W();
+    if (w.freeMotions.empty()) {
+        w.motions.emplace_back();
+        return static_cast<int>(w.motions.size()) - 1;
+    }
+    const int motion = w.freeMotions.back();
+    w.freeMotions.pop_back();
+    w.motions[motion] = BodyMotion();
+    return motion;
+}
+
 void PhysicsStep::SyncBodies() {
     WorldState& w = W();
     w.sleepers.clear();
@@ -99,7 +111,6 @@ void PhysicsStep::SyncBodies() {
         ENGINE_ASSERT(s.rb);
         Rigidbody& rb = *s.rb;
         s.dynamic = false;
-        s.boxPairs = 0;
         s.massCollider = -1;
         s.solverIndex = -1;
         if (rb.isKinematic_) {
@@ -109,6 +120,9 @@ void PhysicsStep::SyncBodies() {
             if (s.colliders == 0) Park(slot);
             return;
         }
+        if (s.motion < 0) s.motion = TakeMotion();
+        BodyMotion& m = w.MotionOf(s);
+        m.boxPairs = 0;
         SceneObject& o = rb.object();
         // Roots are read straight from their local pose: no matrix to rebuild.
         glm::vec3 pos = o.parent() ? o.position() : o.localPosition();
@@ -120,21 +134,21 @@ void PhysicsStep::SyncBodies() {
             rb.velocity = rb.angularVelocity = rb.force_ = rb.torque_ = glm::vec3(0.f);
             rb.angularImpulse_ = rb.angularAcceleration_ = glm::vec3(0.f);
             if (!Finite(pos)) {
-                pos = s.wroteBack ? s.lastPosition : glm::vec3(0.f);
+                pos = s.wroteBack ? m.lastPosition : glm::vec3(0.f);
                 o.SetPosition(pos);
             }
             if (!Finite(rot)) {
-                rot = s.wroteBack ? s.lastRotation : glm::quat(1.f, 0.f, 0.f, 0.f);
+                rot = s.wroteBack ? m.lastRotation : glm::quat(1.f, 0.f, 0.f, 0.f);
                 o.SetRotation(rot);
             }
         }
         s.objectPosition = pos;
-        s.objectRotation = rot;
-        s.depth = 0;
-        for (const SceneObject* p = o.parent(); p; p = p->parent()) ++s.depth;
+        m.objectRotation = rot;
+        m.depth = 0;
+        for (const SceneObject* p = o.parent(); p; p = p->parent()) ++m.depth;
         if (rb.sleeping_) {
-            const bool movedByCode = s.wroteBack && (glm::distance(pos, s.lastPosition) > 1e-3f ||
-                                                     std::fabs(glm::dot(rot, s.lastRotation)) < 1.f - 1e-6f);
+            const bool movedByCode = s.wroteBack && (glm::distance(pos, m.lastPosition) > 1e-3f ||
+                                                     std::fabs(glm::dot(rot, m.lastRotation)) < 1.f - 1e-6f);
             const glm::vec3 zero(0.f);
             if (movedByCode || rb.isKinematic_ != s.wasKinematic || rb.velocity != zero || rb.angularVelocity != zero ||
                 rb.force_ != zero || rb.torque_ != zero || rb.angularImpulse_ != zero ||

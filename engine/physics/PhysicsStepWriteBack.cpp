@@ -31,27 +31,28 @@ void PhysicsStep::WriteBack() {
             if (s.depths[i] != depth) continue;
             BodyState& body = w.bodies[s.solverBodies[i]];
             Rigidbody& rb = *body.rb;
+            BodyMotion& motion = w.MotionOf(body);
             SolverBody& sb = s.solver.bodies[i];
-            glm::quat q = rb.freezeRotation ? body.objectRotation : s.orientations[i];
+            glm::quat q = rb.freezeRotation ? motion.objectRotation : s.orientations[i];
             if (!Finite(sb.x) || !Finite(q) || !Finite(sb.v) || !Finite(sb.w)) {
                 ReportNaN(rb);
-                sb.x = body.startCom;
-                q = body.objectRotation;
+                sb.x = motion.startCom;
+                q = motion.objectRotation;
                 sb.v = sb.w = glm::vec3(0.f);
             }
-            const glm::vec3 position = sb.x - q * body.comOffset;
-            body.displacement = position - body.objectPosition;
-            if (body.displacement != glm::vec3(0.f)) rb.object().SetPosition(position);
+            const glm::vec3 position = sb.x - q * motion.comOffset;
+            motion.displacement = position - body.objectPosition;
+            if (motion.displacement != glm::vec3(0.f)) rb.object().SetPosition(position);
             if (!rb.freezeRotation) rb.object().SetRotation(q);
-            s.posesWritten |= body.displacement != glm::vec3(0.f) || !rb.freezeRotation;
+            s.posesWritten |= motion.displacement != glm::vec3(0.f) || !rb.freezeRotation;
             rb.velocity = sb.v;
             rb.angularVelocity = sb.w;
             if (!body.frozen && rb.sleepTimer_ >= kSleepTime) {
                 rb.Sleep();
                 w.sleepers.push_back(s.solverBodies[i]);
             }
-            body.lastPosition = position;
-            body.lastRotation = q;
+            motion.lastPosition = position;
+            motion.lastRotation = q;
             body.wroteBack = true;
         }
 }
@@ -68,7 +69,7 @@ bool PhysicsStep::RefreshBodyColliders() {
         ColliderPlacement& placed = w.Placed(p);
         if (b.dynamic && b.frozen) {
             // Bodies that cannot turn only moved: carry their shapes along.
-            const glm::vec3 d = b.displacement;
+            const glm::vec3 d = w.MotionOf(b).displacement;
             placed.shape.center += d;
             placed.shape.p0 += d;
             placed.shape.p1 += d;

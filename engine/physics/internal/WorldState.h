@@ -83,26 +83,20 @@ struct LayerMoves {
     std::vector<MovedRecord> placed;
 };
 
-struct BodyState {
+// A registered body, one cache line: all a kinematic body needs (seven of a character's eight
+// bodies are its ragdoll's kinematic bones). What a dynamic body's step works on is a record of
+// its own (BodyMotion), made the first time it is dynamic in a step.
+struct alignas(64) BodyState {
     Rigidbody* rb = nullptr;  // null: a free slot
     uint32_t serial = 0;
-    // Beside rb and serial, so that a step passing a kinematic body reads one cache line.
     bool dynamic = false;  // integrated and solved this step
     bool frozen = false;   // rotation frozen: moves by translation only
     bool wasKinematic = false;
     bool wroteBack = false;
     glm::vec3 objectPosition{0.f};
-    glm::quat objectRotation{1.f, 0.f, 0.f, 0.f};
-    glm::vec3 comOffset{0.f};  // centre of mass in the object's rotated frame
-    glm::vec3 startCom{0.f};
-    glm::vec3 displacement{0.f};  // of the object in the last write-back
-    glm::vec3 sweep{0.f};         // the step's motion at its start velocity, for the broadphase
-    glm::vec3 lastPosition{0.f};  // the pose written back last, to spot moves by code
-    glm::quat lastRotation{1.f, 0.f, 0.f, 0.f};
     int massCollider = -1;  // the collider that gives the mass distribution
     int solverIndex = -1;
-    int boxPairs = 0;  // solids it is pushed out of axis by axis this step
-    int depth = 0;     // hierarchy depth, for writing parents first
+    int motion = -1;  // its BodyMotion, -1 before it was first dynamic
     // A kinematic body that no collider belongs to (an animated ragdoll bone while the ragdoll
     // is off) does nothing in a step: it is parked, out of the step's walks, with the joints
     // between parked bodies, until it turns dynamic, a collider joins it or it leaves.
@@ -113,6 +107,20 @@ struct BodyState {
     static constexpr int kParkedJoints = 4;
     uint8_t parkedJointCount = 0;
     std::array<int, kParkedJoints> parkedJoints;
+};
+static_assert(sizeof(BodyState) == 64);
+
+// What the step of a dynamic body reads and writes besides its slot.
+struct BodyMotion {
+    glm::quat objectRotation{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 comOffset{0.f};  // centre of mass in the object's rotated frame
+    glm::vec3 startCom{0.f};
+    glm::vec3 displacement{0.f};  // of the object in the last write-back
+    glm::vec3 sweep{0.f};         // the step's motion at its start velocity, for the broadphase
+    glm::vec3 lastPosition{0.f};  // the pose written back last, to spot moves by code
+    glm::quat lastRotation{1.f, 0.f, 0.f, 0.f};
+    int boxPairs = 0;  // solids it is pushed out of axis by axis this step
+    int depth = 0;     // hierarchy depth, for writing parents first
 };
 
 // A registration of a body, as a joint remembers it: still the same body while the slot holds
@@ -144,6 +152,8 @@ struct WorldState {
     SlotSet liveColliders;
     std::vector<BodyState> bodies;
     std::vector<int> freeBodies;
+    std::vector<BodyMotion> motions;
+    std::vector<int> freeMotions;
     std::vector<int> sleepers;  // body slots asleep after the last step
     std::vector<JointState> joints;
     std::vector<int> freeJoints;
@@ -175,6 +185,7 @@ struct WorldState {
     ColliderPlacement& Placed(const ColliderProxy& p) { return placements[p.placement]; }
     const ColliderPlacement& Placed(const ColliderProxy& p) const { return placements[p.placement]; }
     const WorldShape& ShapeOf(int slot) const { return placements[colliders[slot].placement].shape; }
+    BodyMotion& MotionOf(const BodyState& b) { return motions[b.motion]; }
     bool Moved(const ColliderProxy& p) const { return p.movedIn == moveRound; }
     bool Alive(int slot, uint32_t serial) const {
         return slot >= 0 && slot < static_cast<int>(colliders.size()) && colliders[slot].collider &&
