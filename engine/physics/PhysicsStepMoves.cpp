@@ -39,27 +39,44 @@ void PhysicsStep::Unwatch(int slot, SceneObject& object) {
         }
 }
 
-// The write-back places every collider of a body again (RefreshBodyColliders), so what it
-// moves is queued only when it belongs to none.
-void PhysicsStep::ObjectChanged(SceneObject& object) {
-    WorldState& w = W();
-    for (int slot = w.watchHeads[object.handle().index]; slot >= 0; slot = w.colliders[slot].nextOnObject)
-        if (!w.placingMoves || w.colliders[slot].body < 0) NoteMoved(slot, object.layer());
-}
+namespace {
 
-void PhysicsStep::NoteMoved(int slot, int objectLayer) {
-    WorldState& w = W();
+// The queue for colliders whose object is on objectLayer.
+int QueueOf(int objectLayer) { return objectLayer >= 0 && objectLayer <= 31 ? objectLayer : WorldState::kNoLayer; }
+
+// Marks the collider moved in this round and queues it for layer, where it is not yet.
+void Queue(WorldState& w, int slot, int layer) {
     ColliderProxy& p = w.colliders[slot];
-    if (!w.Moved(p)) {
-        p.movedIn = w.moveRound;
-        p.queuedIn = -1;
-    }
-    const int layer = objectLayer >= 0 && objectLayer <= 31 ? objectLayer : WorldState::kNoLayer;
-    if (p.queuedIn == layer) return;
+    p.movedIn = w.moveRound;
     p.queuedIn = static_cast<int8_t>(layer);
     LayerMoves& moves = w.moves[layer];
     if (moves.queued.empty() && moves.placed.empty()) w.movedLayers.push_back(layer);
     moves.queued.push_back({slot, p.serial});
+}
+
+bool Queued(const WorldState& w, const ColliderProxy& p, int layer) {
+    return p.movedIn == w.moveRound && p.queuedIn == layer;
+}
+
+}  // namespace
+
+// Called on every pose write of a collider's object, so kept to a look-up and two compares for
+// a collider queued already. The write-back places every collider of a body again
+// (RefreshBodyColliders), so what it moves is queued only when it belongs to none.
+void PhysicsStep::ObjectChanged(SceneObject& object) {
+    WorldState& w = W();
+    const int layer = QueueOf(object.layer());
+    for (int slot = w.watchHeads[object.handle().index]; slot >= 0;) {
+        const ColliderProxy& p = w.colliders[slot];
+        if (!Queued(w, p, layer) && (!w.placingMoves || p.body < 0)) Queue(w, slot, layer);
+        slot = p.nextOnObject;
+    }
+}
+
+void PhysicsStep::NoteMoved(int slot, int objectLayer) {
+    WorldState& w = W();
+    const int layer = QueueOf(objectLayer);
+    if (!Queued(w, w.colliders[slot], layer)) Queue(w, slot, layer);
 }
 
 void PhysicsStep::PlaceQueued(int layer) {
