@@ -54,7 +54,7 @@ void PhysicsWorld::Add(Collider& c) {
     // Its shape is kept from its first placing on, in the step or a query (RefreshShape).
     p.joinedBox = PhysicsStep::CurrentShape(p).aabb;
     p.inLayers = c.object().layer() >= 0 && c.object().layer() <= 31;
-    PhysicsStep::ListOf(p.layer, p.trigger).Add(slot, p.serial, p.joinedBox);
+    w.ListOf(p.layer, p.trigger).Add(slot, p.serial, p.joinedBox);
     c.slot_ = slot;
     w.liveColliders.Insert(slot);
     ++w.colliderCount;
@@ -74,7 +74,7 @@ void PhysicsWorld::Remove(Collider& c) {
     p.placement = -1;
     w.stale[p.layer] = true;
     // Only the collider's own body can take its mass from it.
-    if (BodyState* b = PhysicsStep::BodyOf(p); b && b->massCollider == slot) b->massCollider = -1;
+    if (BodyState* b = w.BodyOf(p); b && b->massCollider == slot) b->massCollider = -1;
     if (PhysicsStep::BodyAlive(p.body, p.bodySerial)) --w.bodies[p.body].colliders;
     p.collider = nullptr;
     PhysicsStep::Unwatch(slot, c.object());

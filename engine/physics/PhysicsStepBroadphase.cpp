@@ -44,7 +44,7 @@ void PhysicsStep::UpdateSweepBounds(bool swept, bool all) {
             ColliderPlacement& placed = w.Placed(p);
             Bounds b = placed.shape.aabb;
             if (swept) {
-                const BodyState* body = BodyOf(p);
+                const BodyState* body = w.BodyOf(p);
                 if (body && body->dynamic) {
                     const glm::vec3 move = w.MotionOf(*body).sweep;
                     b.center += move * 0.5f;

@@ -23,8 +23,8 @@ void PhysicsStep::SolidPair(int slot1, int slot2, float dt) {
     const ColliderProxy& p1 = w.colliders[slot1];
     const ColliderProxy& p2 = w.colliders[slot2];
     if (p1.body >= 0 && p1.body == p2.body) return;
-    BodyState* b1 = BodyOf(p1);
-    BodyState* b2 = BodyOf(p2);
+    BodyState* b1 = w.BodyOf(p1);
+    BodyState* b2 = w.BodyOf(p2);
     const bool d1 = b1 && b1->dynamic, d2 = b2 && b2->dynamic;
     if (!d1 && !d2) return;
     const WorldShape& shape1 = w.Placed(p1).shape;

@@ -163,11 +163,12 @@ void PhysicsStep::SyncBodies() {
 }
 
 void PhysicsStep::MoveToList(ColliderProxy& p, int slot, int layer, bool trigger) {
-    SweepList& from = ListOf(p.layer, p.trigger);
+    WorldState& w = W();
+    SweepList& from = w.ListOf(p.layer, p.trigger);
     from.RemoveIf([&](const SweepEntry& e) { return e.slot == slot && e.serial == p.serial; });
     p.layer = static_cast<int8_t>(layer);
     p.trigger = trigger;
-    ListOf(layer, trigger).Add(slot, p.serial, W().Placed(p).shape.aabb);
+    w.ListOf(layer, trigger).Add(slot, p.serial, w.Placed(p).shape.aabb);
 }
 
 // A collider that code neither moved nor changed in layer since the last step, while no shape
@@ -186,14 +187,14 @@ void PhysicsStep::SyncColliders() {
             // A collider a query placed since the step has its new shape already, but its old
             // box in the list.
             if (w.Moved(p) || before.center != after.center || before.extents != after.extents)
-                ListOf(p.layer, p.trigger).dirty = true;
+                w.ListOf(p.layer, p.trigger).dirty = true;
             const int objectLayer = p.collider->object().layer();
             p.inLayers = objectLayer >= 0 && objectLayer <= 31;
             layer = std::clamp(objectLayer, 0, 31);
         }
-        if (p.body >= 0) ListOf(p.layer, p.trigger).dirty = true;
+        if (p.body >= 0) w.ListOf(p.layer, p.trigger).dirty = true;
         if (layer != p.layer || p.collider->isTrigger != p.trigger) MoveToList(p, slot, layer, p.collider->isTrigger);
-        if (BodyState* b = BodyOf(p); b && !p.trigger) {
+        if (BodyState* b = w.BodyOf(p); b && !p.trigger) {
             // The mass follows the first solid collider, preferring one on the body's own object.
             if (b->massCollider < 0 || (p.onBodyObject && !w.colliders[b->massCollider].onBodyObject))
                 b->massCollider = slot;

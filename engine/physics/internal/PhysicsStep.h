@@ -63,8 +63,6 @@ struct PhysicsStep {
     static bool Finite(const glm::vec3& v) { return std::isfinite(v.x + v.y + v.z); }
     static bool Finite(const glm::quat& q) { return std::isfinite(q.x + q.y + q.z + q.w); }
     static int LayerOf(const Collider& c);
-    static SweepList& ListOf(int layer, bool trigger) { return trigger ? W().triggers[layer] : W().solids[layer]; }
-    static BodyState* BodyOf(const ColliderProxy& p) { return p.body >= 0 ? &W().bodies[p.body] : nullptr; }
     static void ResolveBody(ColliderProxy& p);
     // Places the collider's shape again unless neither its object's pose (by its transform
     // version) nor its local shape changed since it was last placed: equal inputs, equal shape.

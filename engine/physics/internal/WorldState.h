@@ -49,11 +49,11 @@ static_assert(sizeof(ColliderProxy) == 64);
 // A collider's shape as last placed, and what it was placed from.
 struct ColliderPlacement {
     WorldShape shape;
+    Bounds swept;  // the box the broadphase saw this step, beside the shape's own
     // What shape was placed from, while it is exact for them (PhysicsStep::RefreshShape).
     static constexpr uint64_t kUnplaced = ~uint64_t{0};
     uint64_t placedVersion = kUnplaced;  // the object's transform version
     LocalShape placedLocal;
-    Bounds swept;           // the box the broadphase saw this step
     uint32_t placings = 0;  // counts its placings from a queue, to spot stale records
 };
 
@@ -185,6 +185,8 @@ struct WorldState {
     ColliderPlacement& Placed(const ColliderProxy& p) { return placements[p.placement]; }
     const ColliderPlacement& Placed(const ColliderProxy& p) const { return placements[p.placement]; }
     const WorldShape& ShapeOf(int slot) const { return placements[colliders[slot].placement].shape; }
+    SweepList& ListOf(int layer, bool trigger) { return trigger ? triggers[layer] : solids[layer]; }
+    BodyState* BodyOf(const ColliderProxy& p) { return p.body >= 0 ? &bodies[p.body] : nullptr; }
     BodyMotion& MotionOf(const BodyState& b) { return motions[b.motion]; }
     bool Moved(const ColliderProxy& p) const { return p.movedIn == moveRound; }
     bool Alive(int slot, uint32_t serial) const {
