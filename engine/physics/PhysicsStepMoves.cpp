@@ -7,29 +7,23 @@ namespace engine {
 
 void NoteShapeEdit() { ++WorldState::Get().shapeEdits; }
 
-namespace {
-int& WatchHead(WorldState& w, const SceneObject& object) {
-    const uint32_t index = object.handle().index;
-    if (index >= w.watchHeads.size()) w.watchHeads.resize(index + 1, -1);
-    return w.watchHeads[index];
-}
-}  // namespace
-
 void PhysicsStep::Watch(int slot, SceneObject& object) {
-    int& head = WatchHead(W(), object);
-    W().colliders[slot].nextOnObject = head;
-    head = slot;
+    WorldState& w = W();
+    const uint32_t index = object.handle().index;
+    w.colliders[slot].nextOnObject = w.watchHeads.Find(index);
+    w.watchHeads.Set(index, slot);
     object.SetWatched(true);
     object.scene().SetWatchHook(&PhysicsStep::ObjectChanged);
 }
 
 void PhysicsStep::Unwatch(int slot, SceneObject& object) {
     WorldState& w = W();
-    int& head = WatchHead(w, object);
+    const uint32_t index = object.handle().index;
+    const int head = w.watchHeads.Find(index);
     const int next = w.colliders[slot].nextOnObject;
     if (head == slot) {
-        head = next;
-        object.SetWatched(head >= 0);
+        w.watchHeads.Set(index, next);
+        object.SetWatched(next >= 0);
         return;
     }
     for (int s = head; s >= 0; s = w.colliders[s].nextOnObject)
@@ -66,7 +60,7 @@ bool Queued(const WorldState& w, const ColliderProxy& p, int layer) {
 void PhysicsStep::ObjectChanged(SceneObject& object) {
     WorldState& w = W();
     const int layer = QueueOf(object.layer());
-    for (int slot = w.watchHeads[object.handle().index]; slot >= 0;) {
+    for (int slot = w.watchHeads.Find(object.handle().index); slot >= 0;) {
         const ColliderProxy& p = w.colliders[slot];
         if (!Queued(w, p, layer) && (!w.placingMoves || p.body < 0)) Queue(w, slot, layer);
         slot = p.nextOnObject;

@@ -14,6 +14,7 @@
 #include "engine/physics/internal/PairTracker.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/internal/SlotSet.h"
+#include "engine/physics/internal/WatchHeads.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Ref.h"
 
@@ -141,9 +142,9 @@ struct JointState {
 
 struct WorldState {
     std::vector<ColliderProxy> colliders;
-    // The first collider slot of each watched scene object, by its handle's index (-1: none);
-    // the rest of an object's slots chain on through nextOnObject.
-    std::vector<int> watchHeads;
+    // The first collider slot of each watched scene object; the rest of an object's slots chain
+    // on through nextOnObject.
+    WatchHeads watchHeads;
     std::vector<int> freeColliders;
     std::vector<ColliderPlacement> placements;
     std::vector<int> freePlacements;
