@@ -180,14 +180,19 @@ void PhysicsStep::SyncColliders() {
         ColliderProxy& p = w.colliders[slot];
         if (p.body >= 0 && (!w.bodies[p.body].rb || w.bodies[p.body].serial != p.bodySerial)) ResolveBody(p);
         int layer = p.layer;
-        if (w.Moved(p) || edited) {
-            const Bounds before = p.placement >= 0 ? w.Placed(p).shape.aabb : p.joinedBox;
-            RefreshShape(p);
-            const Bounds& after = w.Placed(p).shape.aabb;
+        if (const bool moved = w.Moved(p); moved || edited) {
             // A collider a query placed since the step has its new shape already, but its old
-            // box in the list.
-            if (w.Moved(p) || before.center != after.center || before.extents != after.extents)
+            // box in the list: a move makes the list dirty whatever the shape.
+            if (moved) {
+                RefreshShape(p);
                 w.ListOf(p.layer, p.trigger).dirty = true;
+            } else {
+                const Bounds before = w.Placed(p).shape.aabb;
+                RefreshShape(p);
+                const Bounds& after = w.Placed(p).shape.aabb;
+                if (before.center != after.center || before.extents != after.extents)
+                    w.ListOf(p.layer, p.trigger).dirty = true;
+            }
             const int objectLayer = p.collider->object().layer();
             p.inLayers = objectLayer >= 0 && objectLayer <= 31;
             layer = std::clamp(objectLayer, 0, 31);
