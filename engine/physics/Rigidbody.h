@@ -14,11 +14,12 @@ enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 // colliders on its object and below it (down to the next body).
 class Rigidbody : public Component {
 public:
+    // First: the two flags fill the bytes Component leaves free at its end.
+    bool useGravity = true;
+    bool freezeRotation = false;
     float mass = 1.f;
     float drag = 0.f;           // linear damping per second
     float angularDrag = 0.05f;  // angular damping per second
-    bool useGravity = true;
-    bool freezeRotation = false;
     glm::vec3 velocity{0.f};
     glm::vec3 angularVelocity{0.f};  // radians per second, world axes
 
