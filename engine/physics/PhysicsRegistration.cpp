@@ -11,20 +11,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-namespace {
-
-template <class T>
-int TakeSlot(std::vector<T>& table, std::vector<int>& freeSlots) {
-    if (!freeSlots.empty()) {
-        const int slot = freeSlots.back();
-        freeSlots.pop_back();
-        return slot;
-    }
-    table.emplace_back();
-    return static_cast<int>(table.size()) - 1;
-}
-
-}  // namespace
 
 void PhysicsStep::WakeSleepersNear(const Bounds& area) {
     WorldState& w = W();
@@ -43,9 +29,8 @@ void PhysicsWorld::Add(Collider& c) {
     // OnEnable and OnDisable alternate, so a second join is a lifecycle bug.
     ENGINE_CHECK_OR_RETURN(c.slot_ < 0);
     WorldState& w = PhysicsStep::W();
-    const int slot = TakeSlot(w.colliders, w.freeColliders);
+    const int slot = TakeRecord(w.colliders, w.freeColliders);
     ColliderProxy& p = w.colliders[slot];
-    p = ColliderProxy();
     p.collider = &c;
     p.serial = w.nextSerial++;
     p.layer = static_cast<int8_t>(PhysicsStep::LayerOf(c));
@@ -89,9 +74,8 @@ void PhysicsWorld::Remove(Collider& c) {
 void PhysicsWorld::Add(Rigidbody& b) {
     ENGINE_CHECK_OR_RETURN(b.slot_ < 0);
     WorldState& w = PhysicsStep::W();
-    const int slot = TakeSlot(w.bodies, w.freeBodies);
+    const int slot = TakeRecord(w.bodies, w.freeBodies);
     BodyState& s = w.bodies[slot];
-    s = BodyState();
     s.rb = &b;
     s.serial = w.nextSerial++;
     s.objectPosition = b.object().position();
@@ -126,8 +110,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
 void PhysicsWorld::Add(CharacterJoint& j) {
     ENGINE_CHECK_OR_RETURN(j.slot_ < 0);
     WorldState& w = PhysicsStep::W();
-    const int slot = TakeSlot(w.joints, w.freeJoints);
-    w.joints[slot] = JointState();
+    const int slot = TakeRecord(w.joints, w.freeJoints);
     w.joints[slot].joint = &j;
     w.joints[slot].body = j.body();
     w.activeJoints.Insert(slot);

@@ -45,16 +45,7 @@ bool PhysicsStep::StillPlaced(const ColliderProxy& p, const LocalShape& local) {
 
 void PhysicsStep::RefreshShape(ColliderProxy& p) {
     WorldState& w = W();
-    if (p.placement < 0) {
-        if (w.freePlacements.empty()) {
-            p.placement = static_cast<int>(w.placements.size());
-            w.placements.emplace_back();
-        } else {
-            p.placement = w.freePlacements.back();
-            w.freePlacements.pop_back();
-            w.placements[p.placement] = ColliderPlacement();
-        }
-    }
+    if (p.placement < 0) p.placement = TakeRecord(w.placements, w.freePlacements);
     ColliderPlacement& placed = w.Placed(p);
     const LocalShape local = p.collider->localShape();
     const uint64_t version = p.collider->object().transformVersion();  // placing leaves it as it is
@@ -91,18 +82,6 @@ void PhysicsStep::Unpark(int bodySlot) {
     b.parkedJointCount = 0;
 }
 
-int PhysicsStep::TakeMotion() {
-    WorldState& w = W();
-    if (w.freeMotions.empty()) {
-        w.motions.emplace_back();
-        return static_cast<int>(w.motions.size()) - 1;
-    }
-    const int motion = w.freeMotions.back();
-    w.freeMotions.pop_back();
-    w.motions[motion] = BodyMotion();
-    return motion;
-}
-
 void PhysicsStep::SyncBodies() {
     WorldState& w = W();
     w.sleepers.clear();
@@ -120,7 +99,7 @@ void PhysicsStep::SyncBodies() {
             if (s.colliders == 0) Park(slot);
             return;
         }
-        if (s.motion < 0) s.motion = TakeMotion();
+        if (s.motion < 0) s.motion = TakeRecord(w.motions, w.freeMotions);
         BodyMotion& m = w.MotionOf(s);
         m.boxPairs = 0;
         SceneObject& o = rb.object();

@@ -76,7 +76,6 @@ struct PhysicsStep {
     static void ReportNaN(Rigidbody& rb);
 
     // Sync (PhysicsStepSync.cpp): poses in from the scene.
-    static int TakeMotion();  // a fresh BodyMotion record
     static void SyncBodies();
     static void SyncColliders();
     static void MoveToList(ColliderProxy& p, int slot, int layer, bool trigger);

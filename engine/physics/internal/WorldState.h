@@ -140,6 +140,19 @@ struct JointState {
     Handle otherFor;                  // the connectedBody that other was found for
 };
 
+// A fresh record of table: a free one, the last given back first, or a new one at the end.
+template <class T>
+int TakeRecord(std::vector<T>& table, std::vector<int>& freeSlots) {
+    if (freeSlots.empty()) {
+        table.emplace_back();
+        return static_cast<int>(table.size()) - 1;
+    }
+    const int slot = freeSlots.back();
+    freeSlots.pop_back();
+    table[slot] = T();
+    return slot;
+}
+
 struct WorldState {
     std::vector<ColliderProxy> colliders;
     // The first collider slot of each watched scene object; the rest of an object's slots chain
