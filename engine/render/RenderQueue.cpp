@@ -193,13 +193,13 @@ void RenderQueue::AddMeshParts(const Scene& scene) {
     for (size_t i = 0; i < sets.size(); ++i) {
         const MeshParts& set = *sets[i];
         if (const RenderGroup* g = groups[i].get(); g && g->outsideView()) {
-            culled_ += static_cast<int>(set.parts.size());
+            culled_ += static_cast<int>(set.parts().size());
             continue;
         }
         const SceneObject& bone = set.object();
         if (&bone.scene() != &scene) continue;
         const glm::mat4& boneModel = bone.localToWorld();
-        for (const MeshPart& part : set.parts)
+        for (const MeshPart& part : set.parts())
             AddMesh(part.mesh, part.material.get(), part.color, part.castShadow, part.ModelUnder(boneModel));
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -6,7 +8,6 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/internal/Affine.h"
 #include "engine/core/Color.h"
-#include "engine/core/PooledVector.h"
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/scene/Component.h"
@@ -28,6 +29,8 @@ struct MeshPart {
     LocalAxes local;
 
     glm::mat4 ModelUnder(const glm::mat4& bone) const { return ComposeUnder(bone, local); }
+    // The same part to the bit: equal parts draw equal instances.
+    bool SameAs(const MeshPart& other) const;
 };
 
 // Draws the small fixed set of parts that hang off a bone. A body's plain parts (eyes, rags,
@@ -35,12 +38,15 @@ struct MeshPart {
 // handles, a registry entry and a world transform to keep; here they are one array per bone,
 // placed at draw time only when in view. Drawn, culled and batched as mesh renderers are: a
 // disabled component or an inactive bone draws nothing, and the parts belong to the nearest
-// render group on or above the bone.
+// render group on or above the bone. The parts are read-only: every bone authored with the
+// same list (the same bone of every zombie of a horde) shares one copy, kept by the runtime.
 class MeshParts : public Component {
 public:
-    PooledVector<MeshPart> parts;
-
     ~MeshParts() override;
+
+    std::span<const MeshPart> parts() const { return {parts_, count_}; }
+    // Shares the runtime's copy of an equal list, making one if there is none.
+    void SetParts(std::span<const MeshPart> parts);
 
     // Every enabled set of parts on an active object, in no particular order, and beside it the
     // group it was enabled under (GroupsOfAll()[i] is All()[i]'s).
@@ -52,6 +58,8 @@ protected:
     void OnDisable() override;
 
 private:
+    const MeshPart* parts_ = nullptr;
+    uint32_t count_ = 0;
     int registryIndex_ = -1;
 };
 

@@ -118,6 +118,25 @@ TEST_F(MeshPartsTest, PartsDrawOnlyWhileEnabledOnAnActiveBoneAndCullWithTheirGro
     EXPECT_EQ(queue.instanceCount(), 2) << "the sphere and its shadow";
 }
 
+TEST_F(MeshPartsTest, BonesAuthoredAlikeShareOneListAndOthersKeepTheirOwn) {
+    const std::string figure = R"({"type":"Template","root":{"name":"Figure","children":[
+        {"name":"A","components":[{"type":"MeshParts","parts":[{"mesh":"Box","scale":0.2},{"mesh":"Sphere"}]}]},
+        {"name":"B","components":[{"type":"MeshParts","parts":[{"mesh":"Box","scale":0.2},{"mesh":"Sphere"}]}]},
+        {"name":"C","components":[{"type":"MeshParts","parts":[{"mesh":"Box","scale":0.2},{"mesh":"Sphere",
+          "color":[1,1,1,0.999]}]}]}]}})";
+    engine::SceneObject* first = Load(figure);
+    engine::SceneObject* second = engine::Instantiate(*engine::Assets::Get<engine::Template>("figure.json"));
+    ASSERT_TRUE(first && second);
+    auto parts = [](engine::SceneObject* o, const char* bone) {
+        return o->Find(bone)->GetComponent<engine::MeshParts>()->parts();
+    };
+    ASSERT_EQ(parts(first, "A").size(), 2u);
+    EXPECT_EQ(parts(first, "A").data(), parts(second, "A").data()) << "the same bone of two instances";
+    EXPECT_EQ(parts(first, "A").data(), parts(first, "B").data()) << "two bones authored alike";
+    EXPECT_NE(parts(first, "A").data(), parts(first, "C").data()) << "one colour apart";
+    EXPECT_EQ(parts(first, "C")[1].color.a, 0.999f);
+}
+
 TEST_F(MeshPartsTest, ABadPartNamesTheFileAndTheField) {
     struct Case {
         const char* part;

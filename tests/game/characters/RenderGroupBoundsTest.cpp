@@ -32,7 +32,7 @@ float WorstOverhang(const engine::RenderGroup& group) {
     for (const engine::MeshRenderer* r : group.object().GetComponentsInChildren<engine::MeshRenderer>(true))
         measure(r->object().localToWorld(), r->mesh);
     for (const engine::MeshParts* set : group.object().GetComponentsInChildren<engine::MeshParts>(true))
-        for (const engine::MeshPart& part : set->parts)
+        for (const engine::MeshPart& part : set->parts())
             measure(part.ModelUnder(set->object().localToWorld()), part.mesh);
     return worst;
 }
