@@ -36,7 +36,7 @@ struct MeshPart {
 // Draws the small fixed set of parts that hang off a bone. A body's plain parts (eyes, rags,
 // feet) are nearly half its scene objects when each is an object of its own, with a renderer,
 // handles, a registry entry and a world transform to keep; here they are one array per bone,
-// placed at draw time only when in view. Drawn, culled and batched as mesh renderers are: a
+// placed at draw time only while their group is in view. Drawn, culled and batched as mesh renderers are: a
 // disabled component or an inactive bone draws nothing, and the parts belong to the nearest
 // render group on or above the bone. The parts are read-only: every bone authored with the
 // same list (the same bone of every zombie of a horde) shares one copy, kept by the runtime.

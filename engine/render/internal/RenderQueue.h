@@ -40,8 +40,9 @@ constexpr bool CarriesExtras(RenderProgram program) {
     return program == RenderProgram::Flow || program == RenderProgram::Disc;
 }
 
-// One frame's draw list, built on the CPU: every visible renderer, blob shadow and particle of a
-// scene sorted into batches by mesh, program and blending; transparent batches run far to near.
+// One frame's draw list, built on the CPU: every visible renderer, mesh part, blob shadow and
+// particle of a scene sorted into batches by mesh, program and blending; transparent batches run
+// far to near.
 // Batches keep their storage between frames, so a steady frame allocates nothing.
 class RenderQueue {
 public:
