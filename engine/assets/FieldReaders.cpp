@@ -27,6 +27,13 @@ void FieldReader<glm::quat>::Read(const json& v, glm::quat& out, LoadContext& ct
     out = QuatFromEulerDegrees(degrees);
 }
 
+void ReadScale(const json& v, glm::vec3& out, LoadContext& ctx) {
+    float uniform = 0.f;
+    if (NumberAs(v, uniform)) out = glm::vec3(uniform);
+    else if (v.is_number()) ctx.Fail("a number in the range of a 32-bit float");
+    else ReadField(v, out, ctx);
+}
+
 namespace {
 bool HexColor(const std::string& s, Color& out) {
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;

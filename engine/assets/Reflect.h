@@ -139,6 +139,9 @@ struct FieldReader<glm::quat> {
     static void Read(const json& v, glm::quat& out, LoadContext& ctx);  // Euler degrees [x, y, z]
 };
 
+// A scale as a transform is authored: a number for all three axes, or [x, y, z].
+void ReadScale(const json& v, glm::vec3& out, LoadContext& ctx);
+
 template <>
 struct FieldReader<Color> {
     static void Read(const json& v, Color& out, LoadContext& ctx);

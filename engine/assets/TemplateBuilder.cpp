@@ -155,12 +155,8 @@ void TemplateBuilder::ReadObjectProperties(const json& node, SceneObject& object
     }
     if (node.contains("scale")) {
         LoadContext::Scope scope(ctx_, "scale");
-        const json& v = node["scale"];
         glm::vec3 s = object.localScale();
-        float uniform = 0.f;
-        if (NumberAs(v, uniform)) s = glm::vec3(uniform);
-        else if (v.is_number()) ctx_.Fail("a number in the range of a 32-bit float");
-        else ReadField(v, s, ctx_);
+        ReadScale(node["scale"], s, ctx_);
         object.SetLocalScale(s);
     }
 }

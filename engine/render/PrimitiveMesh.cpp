@@ -120,6 +120,15 @@ glm::vec3 PrimitiveHalfExtents(PrimitiveMesh mesh) {
     }
 }
 
+Bounds PrimitiveBounds(PrimitiveMesh mesh, const glm::mat4& model) {
+    const glm::vec3 half = PrimitiveHalfExtents(mesh);
+    // The world box of a transformed box: each axis' extent sums the absolute matrix terms.
+    glm::vec3 extent{0.f};
+    for (int axis = 0; axis < 3; ++axis)
+        for (int i = 0; i < 3; ++i) extent[axis] += std::abs(model[i][axis]) * half[i];
+    return {glm::vec3(model[3]), extent};
+}
+
 bool FlatFaced(const MeshData& mesh) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const glm::vec3& a = mesh.vertices[mesh.indices[i]].position;

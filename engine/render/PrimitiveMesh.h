@@ -2,8 +2,11 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/physics/Bounds.h"
 
 namespace engine {
 
@@ -36,5 +39,7 @@ MeshData BuildPrimitiveMesh(PrimitiveMesh mesh);
 bool FlatFaced(const MeshData& mesh);
 // Local half extents of a primitive's bounds.
 glm::vec3 PrimitiveHalfExtents(PrimitiveMesh mesh);
+// World-space box around a primitive drawn with a model matrix.
+Bounds PrimitiveBounds(PrimitiveMesh mesh, const glm::mat4& model);
 
 }  // namespace engine

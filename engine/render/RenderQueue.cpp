@@ -11,6 +11,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/internal/MeshParts.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderGroup.h"
@@ -132,6 +133,7 @@ void RenderQueue::Build(const Scene& scene, const Camera& camera, float aspect) 
     for (glm::vec4& plane : frustum_) plane /= std::max(1e-6f, glm::length(glm::vec3(plane)));
 
     AddRenderers(scene);
+    AddMeshParts(scene);
     AddBlobShadows(scene);
     AddParticles(scene, glm::mat4_cast(camera.object().rotation()));
     SortTransparent();
@@ -170,11 +172,6 @@ bool RenderQueue::Visible(const glm::vec3& center, float radius) const {
 }
 
 void RenderQueue::AddRenderers(const Scene& scene) {
-    static const int pannerId = Material::PropertyToID("_Panner");
-    static const int tilingId = Material::PropertyToID("_Tiling");
-    static const int flowColorId = Material::PropertyToID("_FlowColor");
-    static const Material defaultMaterial;
-
     CullGroups(scene);
     const std::vector<MeshRenderer*>& renderers = MeshRenderer::All();
     const std::vector<Ref<RenderGroup>>& groups = MeshRenderer::GroupsOfAll();
@@ -186,31 +183,55 @@ void RenderQueue::AddRenderers(const Scene& scene) {
         const MeshRenderer* r = renderers[i];
         const SceneObject& o = r->object();
         if (&o.scene() != &scene) continue;
-        const glm::mat4& model = o.localToWorld();
-        const glm::vec3 center{model[3]};
-        const float radius = BoundingRadius(model, r->mesh);
-        if (!Visible(center, radius)) {
-            ++culled_;
+        AddMesh(r->mesh, r->drawnMaterial(), r->color, r->castShadow, o.localToWorld());
+    }
+}
+
+void RenderQueue::AddMeshParts(const Scene& scene) {
+    const std::vector<MeshParts*>& sets = MeshParts::All();
+    const std::vector<Ref<RenderGroup>>& groups = MeshParts::GroupsOfAll();
+    for (size_t i = 0; i < sets.size(); ++i) {
+        const MeshParts& set = *sets[i];
+        if (const RenderGroup* g = groups[i].get(); g && g->outsideView()) {
+            culled_ += static_cast<int>(set.parts().size());
             continue;
         }
-        const Material& m = r->drawnMaterial() ? *r->drawnMaterial() : defaultMaterial;
-        const glm::vec4 color = Multiply(m.color, r->color);
-        const RenderProgram program = ProgramOf(m.shader);
-        InstanceExtra extra;
-        if (program == RenderProgram::Flow) {
-            const float tiling = m.GetFloat(tilingId);
-            extra.color2 = m.GetColor(flowColorId).vec();
-            extra.params = {m.GetFloat(pannerId), tiling > 0.f ? tiling : kDefaultFlowTiling, 0.f, 0.f};
-        }
-        BatchFor(r->mesh, program, color.w < 0.999f, Mirrored(model)).Add(model, color, extra);
+        const SceneObject& bone = set.object();
+        if (&bone.scene() != &scene) continue;
+        const glm::mat4& boneModel = bone.localToWorld();
+        for (const MeshPart& part : set.parts())
+            AddMesh(part.mesh, part.material.get(), part.color, part.castShadow, part.ModelUnder(boneModel));
+    }
+}
 
-        if (r->castShadow) {
-            const Bounds b = r->bounds();
-            const glm::vec3 at{b.center.x, b.min().y + 0.02f, b.center.z};
-            const float blob = std::max(b.extents.x, b.extents.z) * 1.1f;
-            BatchFor(PrimitiveMesh::Quad, RenderProgram::Disc, true)
-                .Add(GroundDisc(at, blob), {0.f, 0.f, 0.f, 0.35f}, kBlobEdge);
-        }
+void RenderQueue::AddMesh(PrimitiveMesh mesh, const Material* material, const Color& tint, bool castShadow,
+                          const glm::mat4& model) {
+    static const int pannerId = Material::PropertyToID("_Panner");
+    static const int tilingId = Material::PropertyToID("_Tiling");
+    static const int flowColorId = Material::PropertyToID("_FlowColor");
+    static const Material defaultMaterial;
+
+    if (!Visible(glm::vec3(model[3]), BoundingRadius(model, mesh))) {
+        ++culled_;
+        return;
+    }
+    const Material& m = material ? *material : defaultMaterial;
+    const glm::vec4 color = Multiply(m.color, tint);
+    const RenderProgram program = ProgramOf(m.shader);
+    InstanceExtra extra;
+    if (program == RenderProgram::Flow) {
+        const float tiling = m.GetFloat(tilingId);
+        extra.color2 = m.GetColor(flowColorId).vec();
+        extra.params = {m.GetFloat(pannerId), tiling > 0.f ? tiling : kDefaultFlowTiling, 0.f, 0.f};
+    }
+    BatchFor(mesh, program, color.w < 0.999f, Mirrored(model)).Add(model, color, extra);
+
+    if (castShadow) {
+        const Bounds b = PrimitiveBounds(mesh, model);
+        const glm::vec3 at{b.center.x, b.min().y + 0.02f, b.center.z};
+        const float blob = std::max(b.extents.x, b.extents.z) * 1.1f;
+        BatchFor(PrimitiveMesh::Quad, RenderProgram::Disc, true)
+            .Add(GroundDisc(at, blob), {0.f, 0.f, 0.f, 0.35f}, kBlobEdge);
     }
 }
 

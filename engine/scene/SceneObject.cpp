@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/core/internal/Affine.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Euler.h"
 #include "engine/scene/Component.h"
@@ -188,18 +189,13 @@ glm::vec3 SceneObject::eulerAngles() const { return EulerDegreesFromQuat(rotatio
 
 const glm::mat4& SceneObject::localToWorld() const {
     if (worldDirty_) {
-        // Translation * rotation * scale, written out: the rotation's columns scaled.
-        const glm::mat3 r = glm::mat3_cast(localRotation_);
-        const glm::vec3 x = r[0] * localScale_.x, y = r[1] * localScale_.y, z = r[2] * localScale_.z;
+        const LocalAxes local = AxesOf(localPosition_, localRotation_, localScale_);
         if (parent_) {
-            // Both are affine (last row 0 0 0 1), so the product skips the local's last row.
-            const glm::mat4& p = parent_->localToWorld();
-            auto turn = [&p](const glm::vec3& v) { return p[0] * v.x + p[1] * v.y + p[2] * v.z; };
-            localToWorld_ = glm::mat4(turn(x), turn(y), turn(z), turn(localPosition_) + p[3]);
+            localToWorld_ = ComposeUnder(parent_->localToWorld(), local);
             worldRotation_ = parent_->worldRotation_ * localRotation_;
         } else {
-            localToWorld_ =
-                glm::mat4(glm::vec4(x, 0.f), glm::vec4(y, 0.f), glm::vec4(z, 0.f), glm::vec4(localPosition_, 1.f));
+            localToWorld_ = glm::mat4(glm::vec4(local.x, 0.f), glm::vec4(local.y, 0.f), glm::vec4(local.z, 0.f),
+                                      glm::vec4(local.position, 1.f));
             worldRotation_ = localRotation_;
         }
         worldDirty_ = false;

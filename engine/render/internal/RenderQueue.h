@@ -11,7 +11,9 @@
 namespace engine {
 
 class Camera;
+class Material;
 class Scene;
+struct Color;
 
 // The GL programs of the renderer: one per material shader, plus the soft disc of blob shadows
 // and particles.
@@ -38,8 +40,9 @@ constexpr bool CarriesExtras(RenderProgram program) {
     return program == RenderProgram::Flow || program == RenderProgram::Disc;
 }
 
-// One frame's draw list, built on the CPU: every visible renderer, blob shadow and particle of a
-// scene sorted into batches by mesh, program and blending; transparent batches run far to near.
+// One frame's draw list, built on the CPU: every visible renderer, mesh part, blob shadow and
+// particle of a scene sorted into batches by mesh, program and blending; transparent batches run
+// far to near.
 // Batches keep their storage between frames, so a steady frame allocates nothing.
 class RenderQueue {
 public:
@@ -70,7 +73,11 @@ public:
     Batch& BatchFor(PrimitiveMesh mesh, RenderProgram program, bool transparent, bool mirrored = false);
 
 private:
+    // Culls the render groups first: the renderers and the mesh parts read their verdicts.
     void AddRenderers(const Scene& scene);
+    void AddMeshParts(const Scene& scene);
+    void AddMesh(PrimitiveMesh mesh, const Material* material, const Color& tint, bool castShadow,
+                 const glm::mat4& model);
     void CullGroups(const Scene& scene);
     void AddBlobShadows(const Scene& scene);
     void AddParticles(const Scene& scene, const glm::mat4& cameraRotation);

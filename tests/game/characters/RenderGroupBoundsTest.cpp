@@ -9,6 +9,7 @@
 #include "../horde/HordeScene.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderGroup.h"
+#include "engine/render/internal/MeshParts.h"
 
 namespace {
 
@@ -23,14 +24,16 @@ float WorstOverhang(const engine::RenderGroup& group) {
     const glm::mat4& g = group.object().localToWorld();
     const glm::vec3 center{g * glm::vec4(group.center, 1.f)};
     const float radius = group.radius * MaxScale(g);
-    std::vector<engine::MeshRenderer*> parts;
-    group.object().GetComponentsInChildren(parts, true);
     float worst = -radius;
-    for (const engine::MeshRenderer* part : parts) {
-        const glm::mat4& m = part->object().localToWorld();
-        const float own = MaxScale(m) * glm::length(engine::PrimitiveHalfExtents(part->mesh));
+    auto measure = [&](const glm::mat4& m, engine::PrimitiveMesh mesh) {
+        const float own = MaxScale(m) * glm::length(engine::PrimitiveHalfExtents(mesh));
         worst = std::max(worst, glm::distance(glm::vec3(m[3]), center) + own - radius);
-    }
+    };
+    for (const engine::MeshRenderer* r : group.object().GetComponentsInChildren<engine::MeshRenderer>(true))
+        measure(r->object().localToWorld(), r->mesh);
+    for (const engine::MeshParts* set : group.object().GetComponentsInChildren<engine::MeshParts>(true))
+        for (const engine::MeshPart& part : set->parts())
+            measure(part.ModelUnder(set->object().localToWorld()), part.mesh);
     return worst;
 }
 
