@@ -7,10 +7,12 @@
 #include "animation/DOYLevitationLocal.h"
 #include "characters/PlayerCameraHanlder.h"
 #include "engine/assets/Reflect.h"
+#include "engine/assets/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "horde/ZombieHandler.h"
+#include "ui/UIHpBarParts.h"
 #include "world/Level.h"
 
 namespace {
@@ -20,7 +22,8 @@ void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
 }  // namespace
 
 void UIHpBar::UpdateAmount(float max, float current) {
-    if (engine::Image* fill = filled.get()) fill->fillAmount = current / max;
+    amount_ = current / max;
+    if (engine::Image* fill = filled.get()) fill->fillAmount = amount_;
     ShowBar();
 }
 
@@ -34,19 +37,32 @@ void UIHpBar::Show() {
     ShowBar();
 }
 
-bool UIHpBar::Hurt() const {
-    const engine::Image* fill = filled.get();
-    return fill && fill->fillAmount < 1.f;
+void UIHpBar::BuildParts() {
+    if (partsBuilt_ || !parts) return;
+    partsBuilt_ = true;
+    if (!engine::InstantiateInto(*parts, object())) return;
+    const UIHpBarParts* built = GetComponent<UIHpBarParts>();
+    if (!built) return;
+    background = built->background;
+    filled = built->filled;
+    DeadIcon = built->DeadIcon;
+    DeadIconMax = built->DeadIconMax;
+    anim = built->anim;
+    animLev = built->animLev;
+    if (engine::Image* fill = filled.get()) fill->fillAmount = amount_;
+    SetShown(background, BarWanted());
 }
 
 void UIHpBar::ShowBar() {
-    const bool shown = shown_ && (!onlyWhenHurt || Hurt());
+    const bool shown = BarWanted();
+    if (shown) BuildParts();
     if (background && background->object().activeSelf() != shown) SetShown(background, shown);
 }
 
 void UIHpBar::ShowRespawnIcon(bool enabled) {
     respawnIcon = enabled;
     if (enabled) {
+        BuildParts();
         SetShown(DeadIcon, true);
         return;
     }
@@ -99,6 +115,7 @@ void UIHpBar::FaceCamera() {
 }
 
 ENGINE_COMPONENT(UIHpBar, engine::Component) {
+    t.Field("parts", &UIHpBar::parts);
     t.Field("background", &UIHpBar::background);
     t.Field("filled", &UIHpBar::filled);
     t.Field("DeadIcon", &UIHpBar::DeadIcon);
