@@ -89,15 +89,18 @@ void UIHpBar::ShowRespawnIcon(bool enabled) {
 void UIHpBar::Start() { ShowBar(); }  // a bar built full may start out of sight
 
 void UIHpBar::LateUpdate() {
+    // A bar whose parts wait for their first show draws nothing: its canvas stays off, so the
+    // UI passes over it, and it need not turn to the camera.
+    const bool drawn = !parts || partsBuilt_ || !object().children().empty();
     const Level* level = Level::Instance();
-    if (engine::Canvas* c = canvas.get()) c->SetEnabled(level && level->LevelStarted());
+    if (engine::Canvas* c = canvas.get()) c->SetEnabled(drawn && level && level->LevelStarted());
     if (respawnIcon) {
         ZombieHandler* horde = ZombieHandler::Instance();
         const bool full = horde && horde->ZombieCount() >= horde->ZombieMax();
         SetShown(DeadIcon, !full);
         SetShown(DeadIconMax, full);
     }
-    FaceCamera();
+    if (drawn) FaceCamera();
 }
 
 engine::SceneObject* UIHpBar::camera() const {

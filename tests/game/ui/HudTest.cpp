@@ -112,9 +112,16 @@ TEST_F(HpBarTest, ItsPartsAreBuiltOnFirstShowAsTheyWouldBeAtOnce) {
     engine::SceneObject& eager = *engine::Instantiate(*engine::Assets::Get<engine::Template>("ui/hp_bar.json"));
     scene.CreateObject("XPLabel", &eager);  // shown from the start: built before its first frame
     scene.CreateObject("XPLabel", root);
-    bar->onlyWhenHurt = true;
+    engine::SceneObject& bare = *engine::Instantiate(*engine::Assets::Get<engine::Template>("ui/hp_bar.json"));
+    bar->onlyWhenHurt = bare.GetComponent<UIHpBar>()->onlyWhenHurt = true;
+    RunLevel();
     Frames(1);
     EXPECT_EQ(root->children().size(), 1u) << "full: nothing shown, nothing built";
+    EXPECT_TRUE(root->GetComponent<engine::Canvas>()->enabled()) << "its own child may show";
+    EXPECT_FALSE(bare.GetComponent<engine::Canvas>()->enabled()) << "nothing to draw while the level runs";
+    bare.GetComponent<UIHpBar>()->UpdateAmount(40.f, 10.f);
+    Frames(1);
+    EXPECT_TRUE(bare.GetComponent<engine::Canvas>()->enabled());
 
     bar->UpdateAmount(40.f, 10.f);
     EXPECT_EQ(Shape(*root), Shape(eager));
