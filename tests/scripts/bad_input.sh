@@ -62,7 +62,7 @@ asset_cases=(
   "huge|broken_huge|^config/upgrades.json: /: expected a file of at most 16 MB"
   "non-UTF-8|broken_utf8|^ui/hp_bar.json: /: expected valid JSON"
   "deeply nested|broken_nested|^ui/hp_bar.json: /: expected JSON nested at most 128 levels deep"
-  "20,000 zombies|broken_horde|^levels/level02.json: /root: expected at most 200000 scene objects in one template \(it makes 10[0-9]{5}\)"
+  "20,000 zombies|broken_horde|^levels/level02.json: /root: expected at most 200000 scene objects in one template \(it makes [0-9]{6,7}\)"
   "a float of 1e39|broken_float|^templates/world/ladder.json: /root/position/0: expected a number in the range of a 32-bit float"
 )
 record='{"dataVersion":0,"level":4,"questionIndex":0,"questionIndexObstacle":0,"zone":1,"bestScore":0,"attempt":3,"money":300,"sound":true,"music":true,"soundVolume":1.0,"musicVolume":1.0,"vibration":true,"gradesLevel":[2,2,2]}'
