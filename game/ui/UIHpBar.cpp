@@ -39,7 +39,7 @@ void UIHpBar::Show() {
 
 void UIHpBar::BuildParts() {
     if (partsBuilt_ || !parts) return;
-    partsBuilt_ = true;
+    partsBuilt_ = drawn_ = true;
     if (!engine::InstantiateInto(*parts, object())) return;
     const UIHpBarParts* built = GetComponent<UIHpBarParts>();
     if (!built) return;
@@ -86,21 +86,23 @@ void UIHpBar::ShowRespawnIcon(bool enabled) {
         .OnComplete([icon] { SetShown(icon, false); });
 }
 
-void UIHpBar::Start() { ShowBar(); }  // a bar built full may start out of sight
+void UIHpBar::Start() {
+    drawn_ = drawn_ || !parts || !object().children().empty();
+    ShowBar();  // a bar built full may start out of sight
+}
 
 void UIHpBar::LateUpdate() {
     // A bar whose parts wait for their first show draws nothing: its canvas stays off, so the
     // UI passes over it, and it need not turn to the camera.
-    const bool drawn = !parts || partsBuilt_ || !object().children().empty();
     const Level* level = Level::Instance();
-    if (engine::Canvas* c = canvas.get()) c->SetEnabled(drawn && level && level->LevelStarted());
+    if (engine::Canvas* c = canvas.get()) c->SetEnabled(drawn_ && level && level->LevelStarted());
     if (respawnIcon) {
         ZombieHandler* horde = ZombieHandler::Instance();
         const bool full = horde && horde->ZombieCount() >= horde->ZombieMax();
         SetShown(DeadIcon, !full);
         SetShown(DeadIconMax, full);
     }
-    if (drawn) FaceCamera();
+    if (drawn_) FaceCamera();
 }
 
 engine::SceneObject* UIHpBar::camera() const {

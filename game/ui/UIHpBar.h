@@ -45,6 +45,8 @@ private:
     bool shown_ = true;   // between Hide and Show
     float amount_ = 1.f;  // the fill, kept while the parts are not built
     bool partsBuilt_ = false;
+    // Anything to draw: parts built or authored in place, or children of its own at Start.
+    bool drawn_ = false;
 
     bool Hurt() const { return amount_ < 1.f; }
     bool BarWanted() const { return shown_ && (!onlyWhenHurt || Hurt()); }
