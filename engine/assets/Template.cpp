@@ -78,6 +78,24 @@ SceneObject* InstantiateAt(const Template& tmpl, SceneObject* parent, const glm:
 }
 }  // namespace
 
+bool InstantiateInto(const Template& tmpl, SceneObject& object) {
+    Scene& scene = object.scene();
+    LoadContext ctx{tmpl.path()};
+    const size_t ownComponents = object.components().size();
+    const size_t ownChildren = object.children().size();
+    scene.BeginBuild();
+    TemplateBuilder(scene, ctx).BuildInto(tmpl, object);
+    ctx.ResolveDeferred();
+    if (!ctx.ok()) {
+        const size_t added = object.children().size() - ownChildren;
+        for (size_t i = 0; i < added; ++i) scene.Destroy(*object.children()[i]);
+        for (size_t i = ownComponents; i < object.components().size(); ++i) scene.Destroy(*object.components()[i]);
+        Assets::LogErrors(ctx);
+    }
+    scene.EndBuild(object);
+    return ctx.ok();
+}
+
 SceneObject* Instantiate(const Template& tmpl, SceneObject* parent) {
     return InstantiateAt(tmpl, parent, nullptr, nullptr);
 }

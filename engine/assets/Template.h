@@ -35,6 +35,13 @@ SceneObject* Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
 SceneObject* Instantiate(const Template& tmpl, const glm::vec3& position, const glm::quat& rotation,
                          SceneObject* parent = nullptr);
 
+// Builds the root node's components and children onto an existing object, which keeps its name,
+// pose and children (the new ones come first, where a build of the template with them would put
+// them); references resolve against object. Then runs Awake and OnEnable for the new active
+// part. False, with the errors logged and nothing added, on bad data. The root node holds
+// nothing else: a part of an object built when first needed.
+bool InstantiateInto(const Template& tmpl, SceneObject& object);
+
 // A whole-tree check run when a template file loads, on its freshly built (not yet awoken)
 // tree; it reports through ctx, naming the object path. Registered from static registrars.
 using TemplateCheck = std::function<void(SceneObject& root, LoadContext& ctx)>;

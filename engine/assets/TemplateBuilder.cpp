@@ -26,6 +26,19 @@ SceneObject* TemplateBuilder::Build(const Template& tmpl, SceneObject* parent) {
     return BuildNode(tmpl.root, parent);
 }
 
+void TemplateBuilder::BuildInto(const Template& tmpl, SceneObject& object) {
+    LoadContext::Scope scope(ctx_, "root");
+    const json& root = tmpl.root;
+    for (const auto& [key, value] : root.items())
+        if (key != "components" && key != "children") ctx_.Fail(key, "components and children alone");
+    ctx_.SetRoot(&object);
+    if (root.contains("components")) AddComponents(root["components"], object);
+    const size_t ownChildren = object.children().size();
+    if (root.contains("children")) AddChildren(root["children"], object);
+    const size_t added = object.children().size() - ownChildren;
+    for (size_t i = 0; i < added; ++i) object.children()[ownChildren + i]->SetSiblingIndex(static_cast<int>(i));
+}
+
 uint64_t TemplateBuilder::CountObjects(const json& node, LoadContext& ctx) {
     // Nested templates add the count they were loaded with, so this walks this file's nodes only.
     // The first load of a nested template happens here: its warnings go to ctx, while what does

@@ -98,6 +98,7 @@ private:
     // listed component and would otherwise read each one's object too.
     bool objectActive_ : 1 = false;
     uint8_t unusedHooks_ : 6 = 0;
+    bool startQueued_ : 1 = false;  // in the scene's list of components that may start
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ void Scene::OnAttached(Component& c) {
     c.order_ = nextOrder_++;
     c.objectActive_ = c.object_->activeInHierarchy_;
     ++componentCount_;
-    pendingStart_.push_back(&c);
+    QueueStart(c);
     if (building() || !c.object_->activeInHierarchy_) return;
     WakeAndEnable(c);
 }
@@ -82,7 +82,6 @@ void Scene::WakeAndEnable(Component& c) {
 }
 
 void Scene::NotifyEnabled(Component& c) {
-    startsDue_ = true;
     if (c.enabledNotified_) return;
     c.enabledNotified_ = true;
     c.OnEnable();
@@ -222,11 +221,14 @@ std::vector<Component*>& Scene::ListOf(uint8_t hook) {
 }
 
 void Scene::Enlist(Component& c) {
+    if (!c.started_) {
+        QueueStart(c);
+        return;
+    }
     for (const uint8_t hook : {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate}) {
         if ((c.listed_ & hook) || !Runs(c, hook)) continue;
         std::vector<Component*>& list = ListOf(hook);
-        const auto at = std::lower_bound(list.begin(), list.end(), c.order_,
-                                         [](const Component* e, uint64_t order) { return e->order_ < order; });
+        const auto at = std::lower_bound(list.begin(), list.end(), c.order_, OrderBefore);
         const size_t index = static_cast<size_t>(at - list.begin());
         list.insert(at, &c);
         c.listed_ |= hook;
@@ -285,25 +287,43 @@ void Scene::DispatchUpdate() {
     DispatchHook(updateList_, Component::kUpdate);
 }
 
-// Start comes before a component's first FixedUpdate or Update, whichever is first. Components
-// waiting on inactive objects are only looked at again after something became enabled.
+bool Scene::OrderBefore(const Component* c, uint64_t order) { return c->order_ < order; }
+
+void Scene::QueueStart(Component& c) {
+    if (c.startQueued_ || c.destroyed_) return;
+    c.startQueued_ = true;
+    if (startPass_ && c.order_ < startPass_->endOrder && c.order_ > starting_[startPass_->index]->order_) {
+        const auto from = starting_.begin() + static_cast<std::ptrdiff_t>(startPass_->index) + 1;
+        starting_.insert(std::lower_bound(from, starting_.end(), c.order_, OrderBefore), &c);
+        return;
+    }
+    startQueue_.push_back(&c);
+}
+
+// Start comes before a component's first FixedUpdate or Update, whichever is first, in creation
+// order. A pass looks only at the components queued since the last one (attached, enabled or
+// activated before their Start), so components waiting on inactive objects cost nothing until
+// they are activated; those that are still not active and enabled leave the queue and are
+// queued again by the change that makes them so.
 void Scene::RunPendingStarts() {
-    if (!startsDue_) return;
-    startsDue_ = false;
-    const size_t count = pendingStart_.size();
-    bool anyStarted = false;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = pendingStart_[i];
-        if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
+    if (startQueue_.empty()) return;
+    starting_.swap(startQueue_);
+    const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    if (!std::is_sorted(starting_.begin(), starting_.end(), byOrder))
+        std::sort(starting_.begin(), starting_.end(), byOrder);
+    StartPass pass{0, nextOrder_};
+    startPass_ = &pass;
+    for (; pass.index < starting_.size(); ++pass.index) {
+        Component* c = starting_[pass.index];
+        c->startQueued_ = false;
+        if (!c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        anyStarted = true;
         c->Start();
         Enlist(*c);
     }
-    if (anyStarted) {
-        std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
-        ReleaseSlack(pendingStart_);
-    }
+    startPass_ = nullptr;
+    starting_.clear();
+    ReleaseSlack(starting_);
 }
 
 void Scene::DispatchLateUpdate() { DispatchHook(lateUpdateList_, Component::kLateUpdate); }
@@ -326,7 +346,7 @@ void Scene::EndFrame() {
     }
     componentCount_ -= componentsToFree_;
     componentsToFree_ = 0;
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
     // Unlink destroyed objects from live parents first, then free them.
     for (SceneObject* o : objects_) {
         if (o->destroyed_) {

@@ -89,12 +89,16 @@ private:
     void DestroyTree(SceneObject& object);
     void DestroyComponentNow(Component& c);
     void ResumeIfDue(size_t entryIndex);
+    // Queues a component that has not started and may now be active and enabled. Inside a start
+    // pass, one later in creation order than the component starting joins that pass.
+    void QueueStart(Component& c);
     void RunPendingStarts();
     // The dispatch lists hold, in creation order, the components that run the hook: started,
     // enabled, on an active object, not destroyed, overriding it. Each change that can make a
     // component run again enlists it; those that stop running leave the lists at EndFrame
     // (they are skipped until then), so a list costs what runs, not what exists.
     static bool Runs(const Component& c, uint8_t hook);
+    static bool OrderBefore(const Component* c, uint64_t order);  // for searches by creation order
     std::vector<Component*>& ListOf(uint8_t hook);
     void Enlist(Component& c);
     void DelistStopped();
@@ -138,8 +142,16 @@ private:
     // hook that activates something appends past the outer call's entries and takes them off
     // again), so a toggle allocates nothing once the buffer has grown.
     std::vector<SceneObject*> activeChanges_;
-    std::vector<Component*> pendingStart_;
-    bool startsDue_ = false;  // a pending component may have become active and enabled
+    // Components that may have become startable since the last start pass (each once: its
+    // startQueued_ bit), and the pass's batch in creation order with the index being started
+    // and the first creation number made during the pass, which waits for the next one.
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> starting_;
+    struct StartPass {
+        size_t index;
+        uint64_t endOrder;
+    };
+    StartPass* startPass_ = nullptr;
     std::vector<RoutineEntry> routines_;
     bool anyDestroyed_ = false;
     int buildDepth_ = 0;

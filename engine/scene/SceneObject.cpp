@@ -115,6 +115,17 @@ int SceneObject::SiblingIndex() const {
     return parent_ ? indexIn(parent_->children_) : indexIn(scene_->roots_);
 }
 
+void SceneObject::SetSiblingIndex(int index) {
+    auto move = [this, index](auto& list) {
+        const auto from = std::find(list.begin(), list.end(), this);
+        const auto to = list.begin() + std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+        if (from < to) std::rotate(from, from + 1, to + 1);
+        else std::rotate(to, from, from + 1);
+    };
+    if (parent_) move(parent_->children_);
+    else move(scene_->roots_);
+}
+
 SceneObject* SceneObject::FindChild(std::string_view name) const {
     for (SceneObject* child : children_)
         if (!child->destroyed_ && child->name_.str() == name) return child;

@@ -88,6 +88,8 @@ public:
     const PooledVector<SceneObject*>& children() const { return children_; }
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
     int SiblingIndex() const;
+    // Moves it among its siblings to index (clamped to the list), the others keeping their order.
+    void SetSiblingIndex(int index);
     SceneObject* FindChild(std::string_view name) const;
     // A path of child names below this object, "Body/Head"; "" or "." is the object itself.
     SceneObject* Find(std::string_view path);

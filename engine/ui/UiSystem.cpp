@@ -348,9 +348,11 @@ glm::vec2 UiSystem::ScreenCenterOf(SceneObject& object) {
     return {0.f, 0.f};
 }
 
+// World canvases are passed over: they take no taps, and a horde's health bars are most of them.
 SceneObject* UiSystem::FindByName(std::string_view name) {
     for (Canvas* canvas : S().canvases)
-        if (SceneObject* found = FindActive(canvas->object(), name)) return found;
+        if (canvas->renderMode == RenderMode::ScreenSpaceOverlay)
+            if (SceneObject* found = FindActive(canvas->object(), name)) return found;
     return nullptr;
 }
 

@@ -41,8 +41,9 @@ public:
     static void Draw(int framebufferWidth = 0, int framebufferHeight = 0);
 
     // For tests and the autoplay bot: the screen centre of a UI object; the first active object
-    // of that name below an enabled canvas; and a tap on it: the pointer is pressed at its centre
-    // now (through Input) and released one frame later. False when no such object is shown.
+    // of that name below a screen canvas (world canvases take no taps); and a tap on it: the
+    // pointer is pressed at its centre now (through Input) and released one frame later. False
+    // when no such object is shown.
     static glm::vec2 ScreenCenterOf(SceneObject& object);
     static SceneObject* FindByName(std::string_view name);
     static bool PressByName(std::string_view name);

@@ -7,10 +7,12 @@
 #include "animation/DOYLevitationLocal.h"
 #include "characters/PlayerCameraHanlder.h"
 #include "engine/assets/Reflect.h"
+#include "engine/assets/Template.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "horde/ZombieHandler.h"
+#include "ui/UIHpBarParts.h"
 #include "world/Level.h"
 
 namespace {
@@ -20,7 +22,8 @@ void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
 }  // namespace
 
 void UIHpBar::UpdateAmount(float max, float current) {
-    if (engine::Image* fill = filled.get()) fill->fillAmount = current / max;
+    amount_ = current / max;
+    if (engine::Image* fill = filled.get()) fill->fillAmount = amount_;
     ShowBar();
 }
 
@@ -34,19 +37,32 @@ void UIHpBar::Show() {
     ShowBar();
 }
 
-bool UIHpBar::Hurt() const {
-    const engine::Image* fill = filled.get();
-    return fill && fill->fillAmount < 1.f;
+void UIHpBar::BuildParts() {
+    if (partsBuilt_ || !parts) return;
+    partsBuilt_ = drawn_ = true;
+    if (!engine::InstantiateInto(*parts, object())) return;
+    const UIHpBarParts* built = GetComponent<UIHpBarParts>();
+    if (!built) return;
+    background = built->background;
+    filled = built->filled;
+    DeadIcon = built->DeadIcon;
+    DeadIconMax = built->DeadIconMax;
+    anim = built->anim;
+    animLev = built->animLev;
+    if (engine::Image* fill = filled.get()) fill->fillAmount = amount_;
+    SetShown(background, BarWanted());
 }
 
 void UIHpBar::ShowBar() {
-    const bool shown = shown_ && (!onlyWhenHurt || Hurt());
+    const bool shown = BarWanted();
+    if (shown) BuildParts();
     if (background && background->object().activeSelf() != shown) SetShown(background, shown);
 }
 
 void UIHpBar::ShowRespawnIcon(bool enabled) {
     respawnIcon = enabled;
     if (enabled) {
+        BuildParts();
         SetShown(DeadIcon, true);
         return;
     }
@@ -70,18 +86,23 @@ void UIHpBar::ShowRespawnIcon(bool enabled) {
         .OnComplete([icon] { SetShown(icon, false); });
 }
 
-void UIHpBar::Start() { ShowBar(); }  // a bar built full may start out of sight
+void UIHpBar::Start() {
+    drawn_ = drawn_ || !parts || !object().children().empty();
+    ShowBar();  // a bar built full may start out of sight
+}
 
 void UIHpBar::LateUpdate() {
+    // A bar whose parts wait for their first show draws nothing: its canvas stays off, so the
+    // UI passes over it, and it need not turn to the camera.
     const Level* level = Level::Instance();
-    if (engine::Canvas* c = canvas.get()) c->SetEnabled(level && level->LevelStarted());
+    if (engine::Canvas* c = canvas.get()) c->SetEnabled(drawn_ && level && level->LevelStarted());
     if (respawnIcon) {
         ZombieHandler* horde = ZombieHandler::Instance();
         const bool full = horde && horde->ZombieCount() >= horde->ZombieMax();
         SetShown(DeadIcon, !full);
         SetShown(DeadIconMax, full);
     }
-    FaceCamera();
+    if (drawn_) FaceCamera();
 }
 
 engine::SceneObject* UIHpBar::camera() const {
@@ -99,6 +120,7 @@ void UIHpBar::FaceCamera() {
 }
 
 ENGINE_COMPONENT(UIHpBar, engine::Component) {
+    t.Field("parts", &UIHpBar::parts);
     t.Field("background", &UIHpBar::background);
     t.Field("filled", &UIHpBar::filled);
     t.Field("DeadIcon", &UIHpBar::DeadIcon);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -6,6 +7,7 @@ namespace engine {
 class Canvas;
 class Image;
 class SceneObject;
+class Template;
 }  // namespace engine
 class DOScaleAnim;
 class DOYLevitationLocal;
@@ -14,8 +16,11 @@ class DOYLevitationLocal;
 // Shown only while a level runs, always parallel to the screen; a dead enemy shows a respawn
 // icon that tells whether the horde has room for it. With onlyWhenHurt (the horde's bars) a full
 // bar stays out of sight, so a bunched horde does not draw one long bar over its heads.
+// The images are authored below it, or come from the parts template (UIHpBarParts at its root),
+// built onto its object the first time the bar or the icon shows: most of a horde's bars never do.
 class UIHpBar : public engine::Component {
 public:
+    engine::AssetRef<engine::Template> parts;
     engine::Ref<engine::Image> background;
     engine::Ref<engine::Image> filled;
     engine::Ref<engine::Image> DeadIcon;
@@ -37,9 +42,15 @@ protected:
     void LateUpdate() override;
 
 private:
-    bool shown_ = true;  // between Hide and Show
+    bool shown_ = true;   // between Hide and Show
+    float amount_ = 1.f;  // the fill, kept while the parts are not built
+    bool partsBuilt_ = false;
+    // Anything to draw: parts built or authored in place, or children of its own at Start.
+    bool drawn_ = false;
 
-    bool Hurt() const;
+    bool Hurt() const { return amount_ < 1.f; }
+    bool BarWanted() const { return shown_ && (!onlyWhenHurt || Hurt()); }
+    void BuildParts();
     void ShowBar();
     // The player camera handler's camera object, or null.
     engine::SceneObject* camera() const;

@@ -21,6 +21,9 @@ public:
     TemplateBuilder(Scene& scene, LoadContext& ctx) : scene_(scene), ctx_(ctx) {}
     // Null, with an error, when the tree would make more than kMaxObjects (nothing is built).
     SceneObject* Build(const Template& tmpl, SceneObject* parent);
+    // Adds the root node's components and children to object, the children before its own;
+    // references resolve against object.
+    void BuildInto(const Template& tmpl, SceneObject& object);
     // The scene objects a node makes, its children and nested templates' trees included (a
     // nested template counts what it was loaded with; one made in code, or one that does not
     // load, counts nothing here).

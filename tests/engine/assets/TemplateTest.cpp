@@ -5,6 +5,7 @@
 #include "../scene/SceneTestUtil.h"
 #include "engine/assets/Reflect.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "../../support/TempDir.h"
 
 namespace {
@@ -91,6 +92,32 @@ TEST_F(TemplateTest, ReadsEveryFieldKindAndResolvesReferences) {
     EXPECT_FLOAT_EQ(root->Find("B/Nested")->position().x, 6.f);
     a->clicked.Invoke();
     EXPECT_EQ(nested->pokes, 4);
+}
+
+// A part built onto an object that already has a child of its own: the part's children come
+// first, its references resolve, and a root that would rename the object adds nothing.
+TEST_F(TemplateTest, APartIsBuiltOntoAnExistingObject) {
+    Write("part.json", R"({"type":"Template","root":{"components":[{"type":"Sample","target":"R","peer":"P/Q"}],
+        "children":[{"name":"P","children":[{"name":"Q","components":[{"type":"Sample","count":3}]}]},{"name":"R"}]}})");
+    Write("named.json", R"({"type":"Template","root":{"name":"Renamed","children":[{"name":"P"}]}})");
+    engine::SceneObject& object = scene.CreateObject("Object");
+    engine::SceneObject& own = scene.CreateObject("Own", &object);
+    ASSERT_TRUE(engine::InstantiateInto(*engine::Assets::Get<engine::Template>("part.json"), object));
+    ASSERT_EQ(object.children().size(), 3u);
+    EXPECT_EQ(object.children()[0]->name(), "P");
+    EXPECT_EQ(object.children()[1]->name(), "R");
+    EXPECT_EQ(object.children()[2], &own);
+    const auto* sample = object.GetComponent<Sample>();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->target.get(), object.children()[1]);
+    EXPECT_EQ(sample->peer->count, 3);
+
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::InstantiateInto(*engine::Assets::Get<engine::Template>("named.json"), own));
+    EXPECT_TRUE(log.Contains("named.json: /root/name: expected components and children alone"));
+    Frames(1);
+    EXPECT_TRUE(own.children().empty());
+    EXPECT_EQ(own.name(), "Own");
 }
 
 TEST_F(TemplateTest, BadDataNamesFileAndPointer) {

@@ -155,6 +155,54 @@ TEST(Lifecycle, UpdatesFollowCreationOrderAcrossEnablingAndActivation) {
     EXPECT_EQ(Only(f.trace, "Update"), (Trace{"a.Update", "switch.Update", "c.Update"}));
 }
 
+// Start looks only at what was queued since the last pass, yet keeps creation order: activations
+// in any order, a Start that activates a later component (joins the pass) or an earlier one and
+// builds a new one (both wait for the next pass), and queued components that stopped again.
+TEST(Lifecycle, StartsKeepCreationOrderWhateverQueuedThem) {
+    SceneFixture f;
+    struct Starter : Tracer {
+        using Tracer::Tracer;
+        std::function<void()> onStart = [] {};
+        void Start() override {
+            Tracer::Start();
+            onStart();
+        }
+    };
+    std::vector<SceneObject*> objects;
+    std::vector<Starter*> starters;
+    for (const char* name : {"s0", "s1", "s2", "s3", "s4", "s5"}) {
+        objects.push_back(&f.scene.CreateObject(name));
+        objects.back()->SetActive(false);
+        starters.push_back(&objects.back()->AddComponent<Starter>(f.trace, name));
+    }
+    f.Frames(1);
+    EXPECT_TRUE(Only(f.trace, "Start").empty()) << "nothing starts on inactive objects";
+
+    starters[2]->onStart = [&] {
+        objects[4]->SetActive(true);  // later in creation order: starts in this pass
+        objects[0]->SetActive(true);  // earlier: its turn has passed
+        f.scene.CreateObject("made").AddComponent<Tracer>(f.trace, "made");
+    };
+    objects[5]->SetActive(true);
+    objects[5]->SetActive(false);  // queued, then stopped before the pass
+    objects[3]->SetActive(true);
+    starters[3]->SetEnabled(false);
+    objects[2]->SetActive(true);
+    objects[1]->SetActive(true);
+    Destroy(*objects[1]);
+    f.trace.clear();
+    f.Frames(2);
+    EXPECT_EQ(Only(f.trace, "Start"), (Trace{"s2.Start", "s4.Start", "s0.Start", "made.Start"}));
+
+    starters[3]->SetEnabled(true);
+    objects[5]->SetActive(true);
+    f.trace.clear();
+    f.Frames(1);
+    EXPECT_EQ(Only(f.trace, "Start"), (Trace{"s3.Start", "s5.Start"})) << "queued again when they turn runnable";
+    EXPECT_EQ(Only(f.trace, "Update"),
+              (Trace{"s0.Update", "s2.Update", "s3.Update", "s4.Update", "s5.Update", "made.Update"}));
+}
+
 // Every way an object above a component turns active or inactive reaches the dispatch.
 TEST(Lifecycle, UpdatesFollowTheActivityOfEveryObjectAbove) {
     SceneFixture f;

@@ -1,5 +1,7 @@
 #include "GameUiFixture.h"
+#include "animation/DOYLevitationLocal.h"
 #include "characters/PlayerCameraHanlder.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ui/UIHpBar.h"
@@ -80,10 +82,11 @@ TEST_F(HpBarTest, FillHideShowAndACanvasOnlyWhileALevelRuns) {
 // The horde's bars: a bunch of full bars would read as one long bar over the heads.
 TEST_F(HpBarTest, ABarShownOnlyWhenHurtAppearsWithDamageAndGoesWithDeathOrHealing) {
     bar->onlyWhenHurt = true;
-    const engine::SceneObject& back = *root->Find("Back");
     Frames(1);
-    EXPECT_FALSE(back.activeSelf()) << "built full";
+    EXPECT_EQ(root->Find("Back"), nullptr) << "built full: its images wait for the first show";
     bar->UpdateAmount(30.f, 20.f);
+    ASSERT_NE(root->Find("Back"), nullptr);
+    const engine::SceneObject& back = *root->Find("Back");
     EXPECT_TRUE(back.activeSelf());
     bar->UpdateAmount(30.f, 30.f);
     EXPECT_FALSE(back.activeSelf()) << "healed";
@@ -93,6 +96,46 @@ TEST_F(HpBarTest, ABarShownOnlyWhenHurtAppearsWithDamageAndGoesWithDeathOrHealin
     EXPECT_FALSE(back.activeSelf()) << "dead stays hidden";
     bar->Show();
     EXPECT_TRUE(back.activeSelf()) << "shown again while still hurt";
+}
+
+// The tree of a bar's object and the types of its components, depth first.
+std::string Shape(const engine::SceneObject& o) {
+    std::string out = o.name();
+    for (const auto& c : o.components()) out.append(" ").append(engine::TypeRegistry::Of(*c)->name);
+    for (const engine::SceneObject* child : o.children()) out.append(" {").append(Shape(*child)).append("}");
+    return out;
+}
+
+// Built on its first show, onto an object that already has a child of its own (an enemy's XP
+// label), the bar has the tree of one built at once and its references reach the parts.
+TEST_F(HpBarTest, ItsPartsAreBuiltOnFirstShowAsTheyWouldBeAtOnce) {
+    engine::SceneObject& eager = *engine::Instantiate(*engine::Assets::Get<engine::Template>("ui/hp_bar.json"));
+    scene.CreateObject("XPLabel", &eager);  // shown from the start: built before its first frame
+    scene.CreateObject("XPLabel", root);
+    engine::SceneObject& bare = *engine::Instantiate(*engine::Assets::Get<engine::Template>("ui/hp_bar.json"));
+    bar->onlyWhenHurt = bare.GetComponent<UIHpBar>()->onlyWhenHurt = true;
+    RunLevel();
+    Frames(1);
+    EXPECT_EQ(root->children().size(), 1u) << "full: nothing shown, nothing built";
+    EXPECT_TRUE(root->GetComponent<engine::Canvas>()->enabled()) << "its own child may show";
+    EXPECT_FALSE(bare.GetComponent<engine::Canvas>()->enabled()) << "nothing to draw while the level runs";
+    bare.GetComponent<UIHpBar>()->UpdateAmount(40.f, 10.f);
+    Frames(1);
+    EXPECT_TRUE(bare.GetComponent<engine::Canvas>()->enabled());
+
+    bar->UpdateAmount(40.f, 10.f);
+    EXPECT_EQ(Shape(*root), Shape(eager));
+    EXPECT_EQ(root->children()[root->children().size() - 1]->name(), "XPLabel")
+        << "the parts come before the object's own children";
+    EXPECT_EQ(bar->filled.get(), root->Find("Back/Fill")->GetComponent<engine::Image>());
+    EXPECT_FLOAT_EQ(bar->filled->fillAmount, 0.25f) << "the fill kept while unbuilt";
+    EXPECT_EQ(bar->DeadIconMax.get(), root->Find("DeadIconMax")->GetComponent<engine::Image>());
+    EXPECT_EQ(bar->animLev->object().name(), "DeadIcon");
+
+    bar->Hide();
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(Shape(*root), Shape(eager)) << "built once";
 }
 
 TEST_F(HpBarTest, TheBarLiesParallelToTheScreenWhateverItsCharacterDoes) {
