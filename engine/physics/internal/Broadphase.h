@@ -52,9 +52,9 @@ public:
     }
     static int16_t BandOf(float y) {
         const float band = y * (1.f / kBandHeight) + float(kBands / 4);
-        if (!(band > 0.f)) return 0;  // also NaN
-        if (band >= float(kBands - 1)) return kBands - 1;
-        return static_cast<int16_t>(band);  // truncation is floor for positives
+        // Clamped without branches (NaN fails the test and takes band 0); truncation is floor
+        // for positives.
+        return static_cast<int16_t>(std::min(band > 0.f ? band : 0.f, float(kBands - 1)));
     }
     // Restores the order (an insertion sort, or a full sort after many adds) and the bands.
     void Sort();
@@ -89,6 +89,8 @@ private:
     // Where no box spans two bands, the sorted entries are the groups already: they are read in
     // place. Between sorts the entries only grow at the end (joins), which leaves the groups be.
     const SweepEntry* Groups() const { return tall_ ? banded_.data() : entries.data(); }
+    bool FindFlatBands();  // whether no box spans two bands; if so, the groups are found
+    void GroupTallBands();
     void MergeReachingBoxes(int band);
 
     size_t added_ = 0;
