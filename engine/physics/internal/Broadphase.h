@@ -7,8 +7,13 @@
 // counts in the lowest band both share, so it is reported once.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/physics/Bounds.h"
 
@@ -103,11 +108,28 @@ private:
     std::array<uint32_t, kBands> reachingCount_;  // valid for the bands in use while tall_
 };
 
+// Whether two boxes meet in y and z (touching counts), without branches. With SSE the four
+// compares are one: b's extents with the upper ends negated, (minY, -maxY, minZ, -maxZ), are lane
+// by lane at most a's reach, (maxY, -minY, maxZ, -minZ); negation is exact and NaN fails either
+// way, so the answer is the scalar one's.
+inline bool MeetsInYZ(const SweepEntry& a, const SweepEntry& b) {
+#if defined(__SSE2__)
+    static_assert(offsetof(SweepEntry, maxZ) == offsetof(SweepEntry, minY) + 3 * sizeof(float));
+    const __m128 upperEnds = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
+    const __m128 extents = _mm_xor_ps(_mm_loadu_ps(&b.minY), upperEnds);
+    const __m128 aExtents = _mm_loadu_ps(&a.minY);
+    const __m128 reach = _mm_xor_ps(_mm_shuffle_ps(aExtents, aExtents, _MM_SHUFFLE(2, 3, 0, 1)), upperEnds);
+    return _mm_movemask_ps(_mm_cmple_ps(extents, reach)) == 0xF;
+#else
+    return (a.minY <= b.maxY) & (b.minY <= a.maxY) & (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
+#endif
+}
+
 // Whether the pair of a and b counts in band and their boxes meet in y and z (branch-free).
 // Without kBandCheck the caller knows one of the two starts in band, so the pair counts there.
 template <bool kBandCheck>
 bool MeetsInBand(const SweepEntry& a, const SweepEntry& b, int band) {
-    const bool meets = (a.minY <= b.maxY) & (b.minY <= a.maxY) & (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
+    const bool meets = MeetsInYZ(a, b);
     if constexpr (kBandCheck) return meets & ((a.lowBand > b.lowBand ? a.lowBand : b.lowBand) == band);
     return meets;
 }
