@@ -108,31 +108,42 @@ private:
     std::array<uint32_t, kBands> reachingCount_;  // valid for the bands in use while tall_
 };
 
-// Whether two boxes meet in y and z (touching counts), without branches. With SSE the four
-// compares are one: b's extents with the upper ends negated, (minY, -maxY, minZ, -maxZ), are lane
-// by lane at most a's reach, (maxY, -minY, maxZ, -minZ); negation is exact and NaN fails either
-// way, so the answer is the scalar one's.
-inline bool MeetsInYZ(const SweepEntry& a, const SweepEntry& b) {
+// A box's reach in y and z, for testing its neighbours against it: whether a neighbour's box
+// meets it there (touching counts), and whether their pair counts in a band, without branches.
+// With SSE the four compares are one: the neighbour's extents with the upper ends negated,
+// (minY, -maxY, minZ, -maxZ), are lane by lane at most the box's (maxY, -minY, maxZ, -minZ),
+// computed once per run; negation is exact and NaN fails either way, as in the scalar test.
+class NeighbourTest {
+public:
+    explicit NeighbourTest(const SweepEntry& e) : e_(e) {
 #if defined(__SSE2__)
-    static_assert(offsetof(SweepEntry, maxZ) == offsetof(SweepEntry, minY) + 3 * sizeof(float));
-    const __m128 upperEnds = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
-    const __m128 extents = _mm_xor_ps(_mm_loadu_ps(&b.minY), upperEnds);
-    const __m128 aExtents = _mm_loadu_ps(&a.minY);
-    const __m128 reach = _mm_xor_ps(_mm_shuffle_ps(aExtents, aExtents, _MM_SHUFFLE(2, 3, 0, 1)), upperEnds);
-    return _mm_movemask_ps(_mm_cmple_ps(extents, reach)) == 0xF;
-#else
-    return (a.minY <= b.maxY) & (b.minY <= a.maxY) & (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
+        const __m128 extents = _mm_loadu_ps(&e.minY);
+        reach_ = _mm_xor_ps(_mm_shuffle_ps(extents, extents, _MM_SHUFFLE(2, 3, 0, 1)), UpperEnds());
 #endif
-}
+    }
+    bool MeetsInYZ(const SweepEntry& k) const {
+#if defined(__SSE2__)
+        static_assert(offsetof(SweepEntry, maxZ) == offsetof(SweepEntry, minY) + 3 * sizeof(float));
+        return _mm_movemask_ps(_mm_cmple_ps(_mm_xor_ps(_mm_loadu_ps(&k.minY), UpperEnds()), reach_)) == 0xF;
+#else
+        return (e_.minY <= k.maxY) & (k.minY <= e_.maxY) & (e_.minZ <= k.maxZ) & (k.minZ <= e_.maxZ);
+#endif
+    }
+    // Without kBandCheck the caller knows one of the two starts in band, so the pair counts there.
+    template <bool kBandCheck>
+    bool MeetsInBand(const SweepEntry& k, int band) const {
+        const bool meets = MeetsInYZ(k);
+        if constexpr (kBandCheck) return meets & ((e_.lowBand > k.lowBand ? e_.lowBand : k.lowBand) == band);
+        return meets;
+    }
 
-// Whether the pair of a and b counts in band and their boxes meet in y and z (branch-free).
-// Without kBandCheck the caller knows one of the two starts in band, so the pair counts there.
-template <bool kBandCheck>
-bool MeetsInBand(const SweepEntry& a, const SweepEntry& b, int band) {
-    const bool meets = MeetsInYZ(a, b);
-    if constexpr (kBandCheck) return meets & ((a.lowBand > b.lowBand ? a.lowBand : b.lowBand) == band);
-    return meets;
-}
+private:
+#if defined(__SSE2__)
+    static __m128 UpperEnds() { return _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0)); }
+    __m128 reach_;
+#endif
+    const SweepEntry& e_;
+};
 
 // hit(*k) for each k from k on whose left edge is within e's x extent, whose box meets e's in y
 // and z, and whose pair with e counts in band, in list order. About half the neighbours in x
@@ -141,8 +152,9 @@ bool MeetsInBand(const SweepEntry& a, const SweepEntry& b, int band) {
 template <bool kBandCheck, class Hit>
 void ForEachMeetingRun(const SweepEntry& e, const SweepEntry* k, const SweepEntry* end, int band, Hit&& hit) {
     if (k == end || k->minX > e.maxX) return;  // most runs: nothing within e's extent
+    const NeighbourTest test(e);
     if (k + 1 == end || k[1].minX > e.maxX) {  // or one neighbour
-        if (MeetsInBand<kBandCheck>(e, *k, band)) hit(*k);
+        if (test.MeetsInBand<kBandCheck>(*k, band)) hit(*k);
         return;
     }
     constexpr int kChunk = 32;
@@ -151,7 +163,7 @@ void ForEachMeetingRun(const SweepEntry& e, const SweepEntry* k, const SweepEntr
         int count = 0;
         for (int i = 0; i < kChunk && k != end && k->minX <= e.maxX; ++i, ++k) {
             hits[count] = k;
-            count += MeetsInBand<kBandCheck>(e, *k, band);
+            count += test.MeetsInBand<kBandCheck>(*k, band);
         }
         for (int i = 0; i < count; ++i) hit(*hits[i]);
     } while (k != end && k->minX <= e.maxX);

@@ -101,8 +101,8 @@ TEST(BroadphaseTest, BoxesMeetInYAndZWhenTheyOverlapOrTouch) {
         {entry(0.f, 1.f, 0.f, nan), false},     {entry(-10.f, 10.f, -10.f, 10.f), true},
     };
     for (const auto& [other, meets] : cases) {
-        EXPECT_EQ(engine::MeetsInBand<false>(unit, other, 0), meets) << other.minY << " " << other.minZ;
-        EXPECT_EQ(engine::MeetsInBand<false>(other, unit, 0), meets) << other.minY << " " << other.minZ;
+        EXPECT_EQ(engine::NeighbourTest(unit).MeetsInBand<false>(other, 0), meets) << other.minY << " " << other.minZ;
+        EXPECT_EQ(engine::NeighbourTest(other).MeetsInBand<false>(unit, 0), meets) << other.minY << " " << other.minZ;
     }
 }
 
