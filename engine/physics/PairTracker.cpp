@@ -11,7 +11,7 @@ void PairTracker::Insert(size_t slot, uint64_t key, Slots slots) {
 
 void PairTracker::Erase(size_t index) {
     // Backward-shift deletion keeps every probe chain unbroken without tombstones.
-    const size_t mask = keys_.size() - 1;
+    const size_t mask = mask_;  // a local: the stores below could alias the member
     size_t hole = index;
     for (size_t i = (index + 1) & mask; keys_[i]; i = (i + 1) & mask) {
         const size_t home = Hash(keys_[i]) & mask;
@@ -41,6 +41,8 @@ void PairTracker::Grow() {
     slots_.assign(size, Slots{-1, -1});
     used_.assign(size / 64, 0);
     touched_.assign(size / 64, 0);
+    capacity_ = size / 2;
+    mask_ = size - 1;
     // The table is at most half full, so this many pairs can end in one step.
     endedKeys_.reserve(size / 2);
     for (size_t i = 0; i < oldKeys.size(); ++i) {

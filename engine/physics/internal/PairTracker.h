@@ -31,7 +31,7 @@ public:
     // The pair of serials a and b (never 0) overlaps this step: Enter the first time, then Stay.
     // Inline: it runs once per overlapping pair, and most pairs go on from the step before.
     PairEvent Touch(uint32_t serialA, int slotA, uint32_t serialB, int slotB) {
-        if ((count_ + 1) * 2 > keys_.size()) Grow();
+        if (count_ >= capacity_) Grow();
         const uint64_t key = TrackedPair::Key(serialA, serialB);
         const size_t slot = Find(key);
         touched_[slot / 64] |= Bit(slot);
@@ -65,9 +65,8 @@ private:
     }
     // The slot holding key, or the free slot where it would go.
     size_t Find(uint64_t key) const {
-        const size_t mask = keys_.size() - 1;
-        size_t i = Hash(key) & mask;
-        while (keys_[i] && keys_[i] != key) i = (i + 1) & mask;
+        size_t i = Hash(key) & mask_;
+        while (keys_[i] && keys_[i] != key) i = (i + 1) & mask_;
         return i;
     }
     struct Slots {
@@ -85,6 +84,8 @@ private:
     std::vector<uint64_t> used_, touched_;  // a bit per table slot
     std::vector<uint64_t> endedKeys_;
     size_t count_ = 0;
+    size_t capacity_ = 0;  // pairs before the table grows: half its size
+    size_t mask_ = 0;      // its size - 1
 };
 
 }  // namespace engine
