@@ -157,11 +157,12 @@ void ForEachMeetingRun(const SweepEntry& e, const SweepEntry* k, const SweepEntr
         if (test.MeetsInBand<kBandCheck>(*k, band)) hit(*k);
         return;
     }
-    constexpr int kChunk = 32;
+    constexpr ptrdiff_t kChunk = 32;
     const SweepEntry* hits[kChunk];
     do {
+        const SweepEntry* const chunkEnd = end - k > kChunk ? k + kChunk : end;  // one bound, not two
         int count = 0;
-        for (int i = 0; i < kChunk && k != end && k->minX <= e.maxX; ++i, ++k) {
+        for (; k != chunkEnd && k->minX <= e.maxX; ++k) {
             hits[count] = k;
             count += test.MeetsInBand<kBandCheck>(*k, band);
         }
