@@ -43,11 +43,42 @@ void SweepList::Sort() {
     if (added_ > 32) std::sort(entries.begin(), entries.end(), Before);
     else InsertionSort(entries.data(), entries.data() + entries.size(), Before);
     added_ = 0;
-    // Counting sort into bands; walking the list's order keeps each band's own boxes by x.
+    tall_ = !FindFlatBands();
+    if (tall_) GroupTallBands();
+}
+
+// The list runs band by band, so where no box spans two bands (a horde on its floors) a band's
+// group starts where the lowest band changes: one pass finds the groups, the widest box and
+// whether the list is flat, writing only the starts of the bands in use.
+bool SweepList::FindFlatBands() {
+    const SweepEntry* const begin = entries.data();
+    const SweepEntry* const end = begin + entries.size();
+    if (begin == end) {
+        widest_ = 0.f;
+        bandLow_ = 0;
+        bandHigh_ = -1;
+        return true;
+    }
+    // Locals, so that the compiler keeps them in registers.
+    float widest = 0.f;
+    int run = begin->lowBand, spans = 0;
+    bandLow_ = run;
+    bandStart_[run] = 0;
+    for (const SweepEntry* e = begin; e != end; ++e) {
+        widest = std::max(widest, e->maxX - e->minX);
+        spans |= e->lowBand ^ e->highBand;
+        while (run < e->lowBand) bandStart_[++run] = uint32_t(e - begin);  // the bands between are empty
+    }
+    widest_ = widest;
+    bandHigh_ = run;
+    bandStart_[run + 1] = uint32_t(end - begin);
+    return spans == 0;
+}
+
+// Counting sort into bands; walking the list's order keeps each band's own boxes by x.
+void SweepList::GroupTallBands() {
     bandLow_ = kBands;
     bandHigh_ = -1;
-    widest_ = 0.f;
-    tall_ = false;
     // The list runs band by band, so a run's boxes are counted in a register, not one by one in
     // memory; only the bands above a box's lowest are counted one by one.
     bandStart_.fill(0);
@@ -56,8 +87,6 @@ void SweepList::Sort() {
     for (const SweepEntry& e : entries) {
         bandLow_ = std::min<int>(bandLow_, e.lowBand);
         bandHigh_ = std::max<int>(bandHigh_, e.highBand);
-        widest_ = std::max(widest_, e.maxX - e.minX);
-        tall_ |= e.highBand != e.lowBand;
         if (e.lowBand != run) {
             bandStart_[run + 1] += inRun;
             run = e.lowBand;
@@ -67,13 +96,11 @@ void SweepList::Sort() {
         for (int b = e.lowBand + 1; b <= e.highBand; ++b) ++bandStart_[b + 1];
     }
     bandStart_[run + 1] += inRun;
-    if (bandHigh_ < 0) {
+    if (bandHigh_ < 0) {  // every box upside down: no band holds one
         bandLow_ = 0;
-        banded_.clear();
         return;
     }
     for (int b = bandLow_; b <= bandHigh_; ++b) bandStart_[b + 1] += bandStart_[b];
-    if (!tall_) return;  // the sorted entries are the groups
     banded_.resize(bandStart_[bandHigh_ + 1]);
     std::array<uint32_t, kBands> next;
     std::copy(bandStart_.begin() + bandLow_, bandStart_.begin() + bandHigh_ + 1, next.begin() + bandLow_);

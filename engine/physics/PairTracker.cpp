@@ -1,38 +1,17 @@
 #include "engine/physics/internal/PairTracker.h"
 
 namespace engine {
-namespace {
-size_t Hash(uint64_t key) {
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdull;
-    key ^= key >> 33;
-    return static_cast<size_t>(key);
-}
-}  // namespace
 
-size_t PairTracker::Find(uint64_t key) const {
-    const size_t mask = keys_.size() - 1;
-    size_t i = Hash(key) & mask;
-    while (keys_[i] && keys_[i] != key) i = (i + 1) & mask;
-    return i;
-}
-
-PairEvent PairTracker::Touch(uint32_t serialA, int slotA, uint32_t serialB, int slotB) {
-    if ((count_ + 1) * 2 > keys_.size()) Grow();
-    const uint64_t key = TrackedPair::Key(serialA, serialB);
-    const size_t slot = Find(key);
-    touched_[slot / 64] |= Bit(slot);
-    if (keys_[slot] == key) return PairEvent::Stay;
+void PairTracker::Insert(size_t slot, uint64_t key, Slots slots) {
     used_[slot / 64] |= Bit(slot);
     keys_[slot] = key;
-    slots_[slot] = serialA < serialB ? Slots{slotA, slotB} : Slots{slotB, slotA};
+    slots_[slot] = slots;
     ++count_;
-    return PairEvent::Enter;
 }
 
 void PairTracker::Erase(size_t index) {
     // Backward-shift deletion keeps every probe chain unbroken without tombstones.
-    const size_t mask = keys_.size() - 1;
+    const size_t mask = mask_;  // a local: the stores below could alias the member
     size_t hole = index;
     for (size_t i = (index + 1) & mask; keys_[i]; i = (i + 1) & mask) {
         const size_t home = Hash(keys_[i]) & mask;
@@ -62,6 +41,8 @@ void PairTracker::Grow() {
     slots_.assign(size, Slots{-1, -1});
     used_.assign(size / 64, 0);
     touched_.assign(size / 64, 0);
+    capacity_ = size / 2;
+    mask_ = size - 1;
     // The table is at most half full, so this many pairs can end in one step.
     endedKeys_.reserve(size / 2);
     for (size_t i = 0; i < oldKeys.size(); ++i) {

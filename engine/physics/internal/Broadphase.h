@@ -7,8 +7,13 @@
 // counts in the lowest band both share, so it is reported once.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/physics/Bounds.h"
 
@@ -52,9 +57,9 @@ public:
     }
     static int16_t BandOf(float y) {
         const float band = y * (1.f / kBandHeight) + float(kBands / 4);
-        if (!(band > 0.f)) return 0;  // also NaN
-        if (band >= float(kBands - 1)) return kBands - 1;
-        return static_cast<int16_t>(band);  // truncation is floor for positives
+        // Clamped without branches (NaN fails the test and takes band 0); truncation is floor
+        // for positives.
+        return static_cast<int16_t>(std::min(band > 0.f ? band : 0.f, float(kBands - 1)));
     }
     // Restores the order (an insertion sort, or a full sort after many adds) and the bands.
     void Sort();
@@ -89,6 +94,8 @@ private:
     // Where no box spans two bands, the sorted entries are the groups already: they are read in
     // place. Between sorts the entries only grow at the end (joins), which leaves the groups be.
     const SweepEntry* Groups() const { return tall_ ? banded_.data() : entries.data(); }
+    bool FindFlatBands();  // whether no box spans two bands; if so, the groups are found
+    void GroupTallBands();
     void MergeReachingBoxes(int band);
 
     size_t added_ = 0;
@@ -101,14 +108,42 @@ private:
     std::array<uint32_t, kBands> reachingCount_;  // valid for the bands in use while tall_
 };
 
-// Whether the pair of a and b counts in band and their boxes meet in y and z (branch-free).
-// Without kBandCheck the caller knows one of the two starts in band, so the pair counts there.
-template <bool kBandCheck>
-bool MeetsInBand(const SweepEntry& a, const SweepEntry& b, int band) {
-    const bool meets = (a.minY <= b.maxY) & (b.minY <= a.maxY) & (a.minZ <= b.maxZ) & (b.minZ <= a.maxZ);
-    if constexpr (kBandCheck) return meets & ((a.lowBand > b.lowBand ? a.lowBand : b.lowBand) == band);
-    return meets;
-}
+// A box's reach in y and z, for testing its neighbours against it: whether a neighbour's box
+// meets it there (touching counts), and whether their pair counts in a band, without branches.
+// With SSE the four compares are one: the neighbour's extents with the upper ends negated,
+// (minY, -maxY, minZ, -maxZ), are lane by lane at most the box's (maxY, -minY, maxZ, -minZ),
+// computed once per run; negation is exact and NaN fails either way, as in the scalar test.
+class NeighbourTest {
+public:
+    explicit NeighbourTest(const SweepEntry& e) : e_(e) {
+#if defined(__SSE2__)
+        const __m128 extents = _mm_loadu_ps(&e.minY);
+        reach_ = _mm_xor_ps(_mm_shuffle_ps(extents, extents, _MM_SHUFFLE(2, 3, 0, 1)), UpperEnds());
+#endif
+    }
+    bool MeetsInYZ(const SweepEntry& k) const {
+#if defined(__SSE2__)
+        static_assert(offsetof(SweepEntry, maxZ) == offsetof(SweepEntry, minY) + 3 * sizeof(float));
+        return _mm_movemask_ps(_mm_cmple_ps(_mm_xor_ps(_mm_loadu_ps(&k.minY), UpperEnds()), reach_)) == 0xF;
+#else
+        return (e_.minY <= k.maxY) & (k.minY <= e_.maxY) & (e_.minZ <= k.maxZ) & (k.minZ <= e_.maxZ);
+#endif
+    }
+    // Without kBandCheck the caller knows one of the two starts in band, so the pair counts there.
+    template <bool kBandCheck>
+    bool MeetsInBand(const SweepEntry& k, int band) const {
+        const bool meets = MeetsInYZ(k);
+        if constexpr (kBandCheck) return meets & ((e_.lowBand > k.lowBand ? e_.lowBand : k.lowBand) == band);
+        return meets;
+    }
+
+private:
+#if defined(__SSE2__)
+    static __m128 UpperEnds() { return _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0)); }
+    __m128 reach_;
+#endif
+    const SweepEntry& e_;
+};
 
 // hit(*k) for each k from k on whose left edge is within e's x extent, whose box meets e's in y
 // and z, and whose pair with e counts in band, in list order. About half the neighbours in x
@@ -117,17 +152,19 @@ bool MeetsInBand(const SweepEntry& a, const SweepEntry& b, int band) {
 template <bool kBandCheck, class Hit>
 void ForEachMeetingRun(const SweepEntry& e, const SweepEntry* k, const SweepEntry* end, int band, Hit&& hit) {
     if (k == end || k->minX > e.maxX) return;  // most runs: nothing within e's extent
+    const NeighbourTest test(e);
     if (k + 1 == end || k[1].minX > e.maxX) {  // or one neighbour
-        if (MeetsInBand<kBandCheck>(e, *k, band)) hit(*k);
+        if (test.MeetsInBand<kBandCheck>(*k, band)) hit(*k);
         return;
     }
-    constexpr int kChunk = 32;
+    constexpr ptrdiff_t kChunk = 32;
     const SweepEntry* hits[kChunk];
     do {
+        const SweepEntry* const chunkEnd = end - k > kChunk ? k + kChunk : end;  // one bound, not two
         int count = 0;
-        for (int i = 0; i < kChunk && k != end && k->minX <= e.maxX; ++i, ++k) {
+        for (; k != chunkEnd && k->minX <= e.maxX; ++k) {
             hits[count] = k;
-            count += MeetsInBand<kBandCheck>(e, *k, band);
+            count += test.MeetsInBand<kBandCheck>(*k, band);
         }
         for (int i = 0; i < count; ++i) hit(*hits[i]);
     } while (k != end && k->minX <= e.maxX);

@@ -29,7 +29,16 @@ class PairTracker {
 public:
     void BeginStep() { std::fill(touched_.begin(), touched_.end(), 0); }
     // The pair of serials a and b (never 0) overlaps this step: Enter the first time, then Stay.
-    PairEvent Touch(uint32_t serialA, int slotA, uint32_t serialB, int slotB);
+    // Inline: it runs once per overlapping pair, and most pairs go on from the step before.
+    PairEvent Touch(uint32_t serialA, int slotA, uint32_t serialB, int slotB) {
+        if (count_ >= capacity_) Grow();
+        const uint64_t key = TrackedPair::Key(serialA, serialB);
+        const size_t slot = Find(key);
+        touched_[slot / 64] |= Bit(slot);
+        if (keys_[slot] == key) return PairEvent::Stay;
+        Insert(slot, key, serialA < serialB ? Slots{slotA, slotB} : Slots{slotB, slotA});
+        return PairEvent::Enter;
+    }
     // Forgets every pair not touched since BeginStep, calling ended(pair) for each, in table order.
     template <class Ended>
     void EndStep(Ended ended) {
@@ -48,14 +57,26 @@ public:
     size_t size() const { return count_; }
 
 private:
-    size_t Find(uint64_t key) const;  // the slot holding key, or the free slot where it would go
+    static size_t Hash(uint64_t key) {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdull;
+        key ^= key >> 33;
+        return static_cast<size_t>(key);
+    }
+    // The slot holding key, or the free slot where it would go.
+    size_t Find(uint64_t key) const {
+        size_t i = Hash(key) & mask_;
+        while (keys_[i] && keys_[i] != key) i = (i + 1) & mask_;
+        return i;
+    }
+    struct Slots {
+        int a, b;
+    };
+    void Insert(size_t slot, uint64_t key, Slots slots);
     void Erase(size_t index);
     void Grow();
     static uint64_t Bit(size_t slot) { return uint64_t{1} << (slot % 64); }
 
-    struct Slots {
-        int a, b;
-    };
     // The table: a key per slot (TrackedPair::key, 0 for a free slot), size a power of two (at
     // least 64), at most half full, and the pair's collider slots at the same index.
     std::vector<uint64_t> keys_;
@@ -63,6 +84,8 @@ private:
     std::vector<uint64_t> used_, touched_;  // a bit per table slot
     std::vector<uint64_t> endedKeys_;
     size_t count_ = 0;
+    size_t capacity_ = 0;  // pairs before the table grows: half its size
+    size_t mask_ = 0;      // its size - 1
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -78,6 +80,41 @@ TEST(BroadphaseTest, JoinsAfterASortLeaveItsGroupsAsTheyWere) {
     list.ForEachMeeting({-10.f, -10.f, -10.f}, {10.f, 10.f, 10.f},
                         [&](const SweepEntry& e) { seen.push_back(e.slot); });
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// Boxes meet in y and z when their extents overlap or touch, on each of the four sides; a NaN
+// extent meets nothing, and zeros of either sign are equal.
+TEST(BroadphaseTest, BoxesMeetInYAndZWhenTheyOverlapOrTouch) {
+    const float nan = std::nanf("");
+    auto entry = [](float minY, float maxY, float minZ, float maxZ) {
+        SweepEntry e{};
+        e.minY = minY, e.maxY = maxY, e.minZ = minZ, e.maxZ = maxZ;
+        return e;
+    };
+    const SweepEntry unit = entry(0.f, 1.f, 0.f, 1.f);
+    const std::pair<SweepEntry, bool> cases[] = {
+        {entry(0.5f, 2.f, 0.5f, 2.f), true},    {entry(1.f, 2.f, 0.f, 1.f), true},
+        {entry(-1.f, 0.f, 0.f, 1.f), true},     {entry(0.f, 1.f, 1.f, 2.f), true},
+        {entry(0.f, 1.f, -1.f, -0.f), true},    {entry(1.01f, 2.f, 0.f, 1.f), false},
+        {entry(-1.f, -0.01f, 0.f, 1.f), false}, {entry(0.f, 1.f, 1.01f, 2.f), false},
+        {entry(0.f, 1.f, -1.f, -0.01f), false}, {entry(nan, 1.f, 0.f, 1.f), false},
+        {entry(0.f, 1.f, 0.f, nan), false},     {entry(-10.f, 10.f, -10.f, 10.f), true},
+    };
+    for (const auto& [other, meets] : cases) {
+        EXPECT_EQ(engine::NeighbourTest(unit).MeetsInBand<false>(other, 0), meets) << other.minY << " " << other.minZ;
+        EXPECT_EQ(engine::NeighbourTest(other).MeetsInBand<false>(unit, 0), meets) << other.minY << " " << other.minZ;
+    }
+}
+
+// Heights map to bands of 4 m with band 64 starting at 0; beyond the world's range the end
+// bands take all, and a NaN height (bad data) lands in the lowest band rather than anywhere.
+TEST(BroadphaseTest, HeightsOutsideTheBandsClampToTheEndsAndNaNToTheLowest) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const std::pair<float, int> cases[] = {
+        {0.f, 64},  {3.99f, 64},   {4.f, 65},    {-0.01f, 63}, {-256.f, 0}, {-1e30f, 0},
+        {-kInf, 0}, {763.9f, 254}, {764.f, 255}, {1e30f, 255}, {kInf, 255}, {std::nanf(""), 0},
+    };
+    for (const auto& [y, band] : cases) EXPECT_EQ(SweepList::BandOf(y), band) << "y " << y;
 }
 
 }  // namespace
