@@ -65,8 +65,8 @@ void ReadParts(MeshParts& owner, const json& v, LoadContext& ctx) {
 }  // namespace
 
 bool MeshPart::SameAs(const MeshPart& other) const {
-    return mesh == other.mesh && castShadow == other.castShadow && material.get() == other.material.get() &&
-           std::memcmp(&color, &other.color, sizeof(color)) == 0 &&
+    return mesh == other.mesh && castShadow == other.castShadow && tinted == other.tinted &&
+           material.get() == other.material.get() && std::memcmp(&color, &other.color, sizeof(color)) == 0 &&
            std::memcmp(&local, &other.local, sizeof(local)) == 0;
 }
 
@@ -94,6 +94,7 @@ ENGINE_STRUCT(MeshPartDef) {
     t.Custom("material", &ReadPartField<&MeshPart::material>);
     t.Custom("color", &ReadPartField<&MeshPart::color>);
     t.Custom("castShadow", &ReadPartField<&MeshPart::castShadow>);
+    t.Custom("tinted", &ReadPartField<&MeshPart::tinted>);
     t.Field("position", &MeshPartDef::position);
     t.Field("rotation", &MeshPartDef::rotation);
     t.Custom("scale", [](MeshPartDef& def, const json& v, LoadContext& ctx) { ReadScale(v, def.scale, ctx); });

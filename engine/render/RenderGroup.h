@@ -3,6 +3,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ namespace engine {
 // parts may draw; while disabled (a ragdoll flung apart) the parts are culled one by one. A
 // renderer (or a bone's mesh parts) belongs to the nearest group on or above its object when it
 // is enabled.
+//
+// The group also holds its character's tint: the colour its tinted mesh parts draw in place of
+// their materials' colour once it is set (a damage flash), one value for the whole body. It
+// stays set when the flash ends, as a renderer's material instance keeps the colour last set.
 class RenderGroup : public Component {
 public:
     glm::vec3 center{0.f};
@@ -25,6 +30,13 @@ public:
     bool outsideView() const { return outsideView_; }
     void SetOutsideView(bool outside) { outsideView_ = outside; }
 
+    // The tint, or null until something sets it.
+    const Color* tint() const { return hasTint_ ? &tint_ : nullptr; }
+    void SetTint(const Color& tint) {
+        tint_ = tint;
+        hasTint_ = true;
+    }
+
     // Every enabled group on an active object, in no particular order.
     static const std::vector<RenderGroup*>& All();
 
@@ -34,7 +46,9 @@ protected:
 
 private:
     bool outsideView_ = false;
+    bool hasTint_ = false;
     int registryIndex_ = -1;
+    Color tint_;
 };
 
 }  // namespace engine

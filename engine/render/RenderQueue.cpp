@@ -183,7 +183,7 @@ void RenderQueue::AddRenderers(const Scene& scene) {
         const MeshRenderer* r = renderers[i];
         const SceneObject& o = r->object();
         if (&o.scene() != &scene) continue;
-        AddMesh(r->mesh, r->drawnMaterial(), r->color, r->castShadow, o.localToWorld());
+        AddMesh(r->mesh, r->drawnMaterial(), nullptr, r->color, r->castShadow, o.localToWorld());
     }
 }
 
@@ -192,20 +192,23 @@ void RenderQueue::AddMeshParts(const Scene& scene) {
     const std::vector<Ref<RenderGroup>>& groups = MeshParts::GroupsOfAll();
     for (size_t i = 0; i < sets.size(); ++i) {
         const MeshParts& set = *sets[i];
-        if (const RenderGroup* g = groups[i].get(); g && g->outsideView()) {
+        const RenderGroup* group = groups[i].get();
+        if (group && group->outsideView()) {
             culled_ += static_cast<int>(set.parts().size());
             continue;
         }
         const SceneObject& bone = set.object();
         if (&bone.scene() != &scene) continue;
         const glm::mat4& boneModel = bone.localToWorld();
+        const Color* tint = group ? group->tint() : nullptr;
         for (const MeshPart& part : set.parts())
-            AddMesh(part.mesh, part.material.get(), part.color, part.castShadow, part.ModelUnder(boneModel));
+            AddMesh(part.mesh, part.material.get(), part.tinted ? tint : nullptr, part.color, part.castShadow,
+                    part.ModelUnder(boneModel));
     }
 }
 
-void RenderQueue::AddMesh(PrimitiveMesh mesh, const Material* material, const Color& tint, bool castShadow,
-                          const glm::mat4& model) {
+void RenderQueue::AddMesh(PrimitiveMesh mesh, const Material* material, const Color* materialColor, const Color& color,
+                          bool castShadow, const glm::mat4& model) {
     static const int pannerId = Material::PropertyToID("_Panner");
     static const int tilingId = Material::PropertyToID("_Tiling");
     static const int flowColorId = Material::PropertyToID("_FlowColor");
@@ -216,7 +219,7 @@ void RenderQueue::AddMesh(PrimitiveMesh mesh, const Material* material, const Co
         return;
     }
     const Material& m = material ? *material : defaultMaterial;
-    const glm::vec4 color = Multiply(m.color, tint);
+    const glm::vec4 drawn = Multiply(materialColor ? *materialColor : m.color, color);
     const RenderProgram program = ProgramOf(m.shader);
     InstanceExtra extra;
     if (program == RenderProgram::Flow) {
@@ -224,7 +227,7 @@ void RenderQueue::AddMesh(PrimitiveMesh mesh, const Material* material, const Co
         extra.color2 = m.GetColor(flowColorId).vec();
         extra.params = {m.GetFloat(pannerId), tiling > 0.f ? tiling : kDefaultFlowTiling, 0.f, 0.f};
     }
-    BatchFor(mesh, program, color.w < 0.999f, Mirrored(model)).Add(model, color, extra);
+    BatchFor(mesh, program, drawn.w < 0.999f, Mirrored(model)).Add(model, drawn, extra);
 
     if (castShadow) {
         const Bounds b = PrimitiveBounds(mesh, model);

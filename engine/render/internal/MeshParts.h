@@ -19,11 +19,15 @@ class RenderGroup;
 
 // One primitive drawn at a fixed local transform under its bone: what a child object holding
 // only a mesh renderer drew, without the object. Authored as
-//   {"mesh", "material", "color", "castShadow", "position", "rotation", "scale"}
+//   {"mesh", "material", "color", "castShadow", "tinted", "position", "rotation", "scale"}
 // with the pose read as a child object's (rotation in Euler degrees, scale a number or [x, y, z]).
+// A tinted part draws its render group's tint in place of its material's colour once the group
+// has one (RenderGroup::SetTint): what a renderer drew with an instance of its material whose
+// colour a tween had set.
 struct MeshPart {
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     bool castShadow = false;      // a blob shadow under the part's bounds
+    bool tinted = false;          // its group's tint, once set, in place of its material's colour
     AssetRef<Material> material;  // shared; none draws a white Lit surface
     Color color = Color::White();
     LocalAxes local;

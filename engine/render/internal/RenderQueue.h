@@ -76,8 +76,9 @@ private:
     // Culls the render groups first: the renderers and the mesh parts read their verdicts.
     void AddRenderers(const Scene& scene);
     void AddMeshParts(const Scene& scene);
-    void AddMesh(PrimitiveMesh mesh, const Material* material, const Color& tint, bool castShadow,
-                 const glm::mat4& model);
+    // Drawn colour: the material's colour (or materialColor in its place) times color.
+    void AddMesh(PrimitiveMesh mesh, const Material* material, const Color* materialColor, const Color& color,
+                 bool castShadow, const glm::mat4& model);
     void CullGroups(const Scene& scene);
     void AddBlobShadows(const Scene& scene);
     void AddParticles(const Scene& scene, const glm::mat4& cameraRotation);

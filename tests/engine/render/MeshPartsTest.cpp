@@ -10,6 +10,8 @@
 #include "engine/assets/Template.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderGroup.h"
 #include "engine/render/internal/MeshParts.h"
 #include "engine/render/internal/RenderQueue.h"
@@ -80,6 +82,84 @@ TEST_F(MeshPartsTest, APartDrawsExactlyWhereAChildRendererWithTheSameTransformDr
     }
 }
 
+// A tinted part and a child renderer of the same look under one group: the renderer's material
+// instance gets the colour the flash gives the group's tint. Both must draw one instance to the
+// bit, in the same batch, before the first flash and after it.
+TEST_F(MeshPartsTest, ATintedPartDrawsWhatARendererWithATweenedMaterialInstanceDrew) {
+    Write("white.json", R"({"type":"Material","color":"#FFFFFF"})");
+    Write("green.json", R"({"type":"Material","color":"#80C040"})");
+    Write("glass.json", R"({"type":"Material","shader":"Unlit","color":[0.2,0.4,0.9,0.5]})");
+    Write("flow.json", R"({"type":"Material","shader":"Flow","color":"#D0A040",
+        "floats":{"_Panner":0.3},"colors":{"_FlowColor":[0.1,0.9,0.2,1]}})");
+    const engine::Color flash{1.f, 0.29f, 0.29f, 1.f};
+    const engine::Color seeThrough{1.f, 0.5f, 0.5f, 0.4f};
+    struct Case {
+        const char* material;  // none: no material
+        const char* color;
+        const engine::Color* tint;  // none: before the first flash
+    } cases[] = {
+        {"", "[0.23,0.21,0.19]", nullptr},
+        {"", "[0.23,0.21,0.19]", &flash},
+        {"white.json", "[0.42,0.37,0.29]", &flash},
+        {"green.json", "[0.42,0.37,0.29]", nullptr},
+        {"green.json", "[0.42,0.37,0.29]", &flash},
+        {"flow.json", "[0.9,0.8,0.7]", &flash},
+        {"glass.json", "[1,1,1]", &flash},
+        {"", "[0.5,0.6,0.7,0.5]", &flash},
+        {"white.json", "[0.5,0.6,0.7]", &seeThrough},
+    };
+    for (const Case& c : cases) {
+        const std::string material = *c.material ? std::string(R"(,"material":")") + c.material + "\"" : "";
+        const std::string look = R"("mesh":"Box","color":)" + std::string(c.color) + material;
+        engine::SceneObject* figure = Load(R"({"type":"Template","root":{"name":"Figure",
+            "components":[{"type":"RenderGroup","radius":2}],
+            "children":[{"name":"Bone","position":[0.1,1,0],"rotation":[0,20,10],
+              "components":[{"type":"MeshParts","parts":[{"tinted":true,"scale":0.3,)" +
+                                           look + R"(}]}],
+              "children":[{"name":"Child","scale":0.3,"components":[{"type":"MeshRenderer",)" +
+                                           look + R"(}]}]}]}})");
+        const std::string label = std::string(c.material) + " " + c.color + (c.tint ? " tinted" : "");
+        ASSERT_NE(figure, nullptr) << label;
+        auto& renderer = *figure->Find("Bone/Child")->GetComponent<engine::MeshRenderer>();
+        if (c.tint) {
+            renderer.material().SetColor(engine::Material::ColorID(), *c.tint);
+            figure->GetComponent<engine::RenderGroup>()->SetTint(*c.tint);
+        }
+        Build();
+        int batches = 0;
+        for (const auto& batch : queue.batches()) {
+            if (batch.instances.empty()) continue;
+            ++batches;
+            ASSERT_EQ(batch.instances.size(), 2u) << label;
+            EXPECT_EQ(std::memcmp(&batch.instances[0], &batch.instances[1], sizeof(engine::InstanceData)), 0) << label;
+            if (!batch.extras.empty()) {
+                EXPECT_EQ(std::memcmp(&batch.extras[0], &batch.extras[1], sizeof(engine::InstanceExtra)), 0) << label;
+            }
+        }
+        EXPECT_EQ(batches, 1) << label;
+        scene.Destroy(*figure);
+        scene.EndFrame();
+        engine::Assets::Clear();
+    }
+}
+
+TEST_F(MeshPartsTest, OnlyTintedPartsTakeTheirGroupsTint) {
+    engine::SceneObject* figure = Load(R"({"type":"Template","root":{"name":"Figure",
+        "components":[{"type":"RenderGroup","radius":2}],
+        "children":[{"name":"Bone","position":[0,1,0],"components":[{"type":"MeshParts","parts":[
+          {"mesh":"Box","scale":0.2,"color":[0.5,0.5,0.5]},
+          {"mesh":"Sphere","scale":0.2,"color":[0.5,0.5,0.5],"tinted":true}]}]}]}})");
+    ASSERT_NE(figure, nullptr);
+    figure->GetComponent<engine::RenderGroup>()->SetTint({1.f, 0.f, 0.f, 1.f});
+    Build();
+    const auto& box = queue.BatchFor(PrimitiveMesh::Box, RenderProgram::Lit, false);
+    const auto& sphere = queue.BatchFor(PrimitiveMesh::Sphere, RenderProgram::Lit, false);
+    ASSERT_EQ(box.instances.size(), 1u);
+    ASSERT_EQ(sphere.instances.size(), 1u);
+    EXPECT_EQ(box.instances[0].color, glm::vec4(0.5f, 0.5f, 0.5f, 1.f));
+    EXPECT_EQ(sphere.instances[0].color, glm::vec4(0.5f, 0.f, 0.f, 1.f));
+}
+
 TEST_F(MeshPartsTest, PartsDrawOnlyWhileEnabledOnAnActiveBoneAndCullWithTheirGroup) {
     engine::SceneObject* figure = Load(R"({"type":"Template","root":{"name":"Figure",
         "components":[{"type":"RenderGroup","center":[0,1,0],"radius":1.5}],
@@ -147,6 +227,7 @@ TEST_F(MeshPartsTest, ABadPartNamesTheFileAndTheField) {
          "figure.json: /root/components/0/parts/0/material: expected a loadable asset"},
         {R"({"scale":"big"})", "figure.json: /root/components/0/parts/0/scale: expected an array of 3 numbers"},
         {R"({"colour":[1,0,0]})", "figure.json: /root/components/0/parts/0/colour: expected a field of MeshPartDef"},
+        {R"({"tinted":"yes"})", "figure.json: /root/components/0/parts/0/tinted: expected true or false"},
     };
     for (const Case& c : cases) {
         engine::Assets::Clear();
