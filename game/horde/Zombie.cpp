@@ -90,11 +90,6 @@ void Zombie::CreateAttackController() {
 
 bool Zombie::IsDown() const { return fallen_ || Character::IsDown(); }
 
-void Zombie::Update() {
-    if (attackController) attackController->Update();
-    Character::Update();
-}
-
 bool Zombie::SetDead() {
     if (bigZombie) {
         // The extra life: the body falls, lies a while and gets up; the zombie stays in the horde.
