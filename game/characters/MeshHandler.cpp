@@ -36,11 +36,11 @@ glm::quat MeshHandler::WorldRotation() const {
 }
 
 void MeshHandler::Rotate(const glm::quat& targetRotation, bool instanWatch) {
-    const float rate = instanWatch ? kInstantRate : GameCore::ControllerSettings().RotationSpeed;
     const glm::quat current = WorldRotation();
-    // Already facing it (within a twentieth of a degree): leave the transform, and the body
-    // below it, clean.
+    // Already facing it (within a twentieth of a degree), as a walking horde mostly is: leave the
+    // transform, and the body below it, clean.
     if (std::abs(glm::dot(current, targetRotation)) > 1.f - 1e-7f) return;
+    const float rate = instanWatch ? kInstantRate : GameCore::ControllerSettings().RotationSpeed;
     const float fraction = std::min(rate * engine::Time::deltaTime(), 1.f);
     object().SetRotation(glm::slerp(current, targetRotation, fraction));
 }
