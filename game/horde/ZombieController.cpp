@@ -28,7 +28,10 @@ void ZombieController::Init(::Zombie& zombie) {
 Player* ZombieController::Player() const { return ::Player::Instance(); }
 Level* ZombieController::Level() const { return ::Level::Instance(); }
 
-Floor* ZombieController::ZombieFloor() const { return Zombie ? Zombie->Floor() : nullptr; }
+Floor* ZombieController::ZombieFloor() const {
+    ::Zombie* zombie = Zombie.get();
+    return zombie ? zombie->Floor() : nullptr;
+}
 
 Floor* ZombieController::PlayerFloor() const {
     ::Player* player = Player();
@@ -61,15 +64,16 @@ PipeTrigger* ZombieController::PipeTrigger() const {
 
 void ZombieController::Update() {
     ::Level* level = Level();
-    if (!level || !Zombie) return;
+    ::Zombie* zombie = Zombie.get();
+    if (!level || !zombie) return;
     if (level->LevelStarted()) {
-        if (level->Pause() || Zombie->IsDead() || Zombie->IsOnAnim()) return;
+        if (level->Pause() || zombie->IsDead() || zombie->IsOnAnim()) return;
         Moving();
         return;
     }
     LookAtCamera();
     Stay();
-    if (Zombie->IsOnLadder()) Zombie->LadderExit();
+    if (zombie->IsOnLadder()) zombie->LadderExit();
 }
 
 void ZombieController::Moving() {
