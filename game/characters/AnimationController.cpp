@@ -30,9 +30,11 @@ void AnimationController::Bind(BoolParameter& parameter, const std::string& name
 }
 
 void AnimationController::SetBool(BoolParameter& parameter, bool value) {
-    if (!_animator) return;
+    // The remembered value first: most writes are skipped there, without the animator's look-up.
     if (parameter.written == static_cast<int8_t>(value)) return;
-    _animator->SetBool(parameter.id, value);
+    engine::Animator* animator = _animator.get();
+    if (!animator) return;
+    animator->SetBool(parameter.id, value);
     if (parameter.cached) parameter.written = static_cast<int8_t>(value);
 }
 
@@ -40,7 +42,7 @@ void AnimationController::SetMoveAnimation() { SetBool(move_, true); }
 void AnimationController::SetIdleAnimation() { SetBool(move_, false); }
 
 void AnimationController::SetLadderAnimation(float axis) {
-    if (_animator) _animator->speed = axis != 0.f ? 1.f : 0.f;
+    if (engine::Animator* animator = _animator.get()) animator->speed = axis != 0.f ? 1.f : 0.f;
 }
 
 void AnimationController::EnterLadder() { SetBool(climb_, true); }

@@ -8,7 +8,10 @@
 AttackController::AttackController(const DefaultStats* stats, Character* character)
     : stats(stats), character(character) {}
 
-Character* AttackController::Target() { return character ? character->Target() : nullptr; }
+Character* AttackController::Target() {
+    Character* attacker = character.get();
+    return attacker ? attacker->Target() : nullptr;
+}
 
 bool AttackController::CantAttack() {
     Character* target = Target();
@@ -18,8 +21,9 @@ bool AttackController::CantAttack() {
 
 bool AttackController::MaxDistanceToTarget() {
     Character* target = Target();
-    if (!target || !character) return true;
-    return glm::distance(target->object().position(), character->object().position()) > kMaxDistanceToTarget;
+    Character* attacker = character.get();
+    if (!target || !attacker) return true;
+    return glm::distance(target->object().position(), attacker->object().position()) > kMaxDistanceToTarget;
 }
 
 void AttackController::Attack() {
@@ -30,7 +34,9 @@ void AttackController::Attack() {
 void AttackController::Update() { Attack(); }
 
 void AttackController::StopAttack() {
-    if (character && character->AnimationController) character->AnimationController->StopAttackAnimation();
+    Character* attacker = character.get();
+    if (!attacker) return;
+    if (::AnimationController* animation = attacker->AnimationController.get()) animation->StopAttackAnimation();
 }
 
 void AttackController::DamageFrame() {

@@ -232,7 +232,8 @@ void Character::UpdateFloor() {
 }
 
 ::Floor* Character::Floor() {
-    if (!floor) UpdateFloor();
+    if (::Floor* current = floor.get()) return current;
+    UpdateFloor();
     return floor.get();
 }
 

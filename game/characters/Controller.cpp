@@ -38,20 +38,24 @@ glm::vec3 Controller::GetHorizotnalLadderMove(float axis) {
     return glm::vec3(1.f, 0.f, 0.f) * axis * GetOnLadderHorizontalSpeed() * engine::Time::deltaTime();
 }
 
+// A step neither destroys nor swaps the character's parts, so each is looked up once.
 void Controller::FloorChangePosition(float axis) {
-    if (character->meshHandler) character->meshHandler->LookAtHorizontalMove(axis, false);
-    if (character->AnimationController) character->AnimationController->SetLadderAnimation(1.f);
+    Character& moved = *character;
+    ::AnimationController* animation = moved.AnimationController.get();
+    if (MeshHandler* body = moved.meshHandler.get()) body->LookAtHorizontalMove(axis, false);
+    if (animation) animation->SetLadderAnimation(1.f);
     Translate(GetHorizontalMove(axis));
     if (axis == 0.f) Stay();
-    else if (character->AnimationController) character->AnimationController->SetMoveAnimation();
+    else if (animation) animation->SetMoveAnimation();
 }
 
 void Controller::LadderChangePosition(float axis) {
-    if (character->meshHandler) character->meshHandler->LookAtVerticalMove();
+    Character& moved = *character;
+    if (MeshHandler* body = moved.meshHandler.get()) body->LookAtVerticalMove();
     Translate(GetVerticalMove(axis));
-    if (character->AnimationController) {
-        character->AnimationController->EnterLadder();
-        character->AnimationController->SetLadderAnimation(axis);
+    if (::AnimationController* animation = moved.AnimationController.get()) {
+        animation->EnterLadder();
+        animation->SetLadderAnimation(axis);
     }
 }
 

@@ -26,12 +26,21 @@ glm::quat HorizontalHeading(float axis) {
 }
 }  // namespace
 
+// The body's world rotation as the transform derives it (the parent's times its own), without
+// deriving the body's whole world matrix: the character's root has just moved, and the body's
+// matrix would be made again anyway once the root moves on this frame.
+glm::quat MeshHandler::WorldRotation() const {
+    const engine::SceneObject& body = object();
+    const engine::SceneObject* parent = body.parent();
+    return parent ? parent->rotation() * body.localRotation() : body.localRotation();
+}
+
 void MeshHandler::Rotate(const glm::quat& targetRotation, bool instanWatch) {
-    const float rate = instanWatch ? kInstantRate : GameCore::ControllerSettings().RotationSpeed;
-    const glm::quat current = object().rotation();
-    // Already facing it (within a twentieth of a degree): leave the transform, and the body
-    // below it, clean.
+    const glm::quat current = WorldRotation();
+    // Already facing it (within a twentieth of a degree), as a walking horde mostly is: leave the
+    // transform, and the body below it, clean.
     if (std::abs(glm::dot(current, targetRotation)) > 1.f - 1e-7f) return;
+    const float rate = instanWatch ? kInstantRate : GameCore::ControllerSettings().RotationSpeed;
     const float fraction = std::min(rate * engine::Time::deltaTime(), 1.f);
     object().SetRotation(glm::slerp(current, targetRotation, fraction));
 }

@@ -20,5 +20,6 @@ public:
     void LookAtCamera();
 
 private:
+    glm::quat WorldRotation() const;
     void Rotate(const glm::quat& targetRotation, bool instanWatch);
 };

@@ -60,7 +60,8 @@ float Zombie::Speed() {
 }
 
 Character* Zombie::Target() {
-    Character* aiTarget = ZombieController ? ZombieController->AITarget() : nullptr;
+    const ::ZombieController* controller = ZombieController.get();
+    Character* aiTarget = controller ? controller->AITarget() : nullptr;
     if (!aiTarget) return nullptr;
     return glm::distance(aiTarget->object().position(), object().position()) <= kTargetReach ? aiTarget : nullptr;
 }
@@ -89,11 +90,6 @@ void Zombie::CreateAttackController() {
 }
 
 bool Zombie::IsDown() const { return fallen_ || Character::IsDown(); }
-
-void Zombie::Update() {
-    if (attackController) attackController->Update();
-    Character::Update();
-}
 
 bool Zombie::SetDead() {
     if (bigZombie) {
@@ -174,7 +170,7 @@ void Zombie::JumpForce(const engine::SceneObject& target) {
 }
 
 void Zombie::Disablejump() {
-    if (meshController) meshController->Jump(false);
+    if (ZombieMeshController* mesh = meshController.get()) mesh->Jump(false);
 }
 
 void Zombie::SpawnAnimation() { StartRoutine(AnimationWakeUp()); }

@@ -16,7 +16,10 @@ struct ZombieSettingsContainter;
 
 // One member of the horde. It attacks only its AI target (within 2 units), never walks faster
 // than the player, and dies in one of two ways: a big zombie falls and comes back once, a normal
-// one leaves the horde and its body is switched off 2 s later.
+// one leaves the horde and its body is switched off 2 s later. Its per-frame step is the base
+// one: the attack is decided once a frame, after the depth is kept (it only writes the attack
+// bool, which the state machine reads later in the frame, so an earlier decision would count
+// for nothing).
 class Zombie : public Character {
 public:
     int Number = 0;  // 1-based place in the horde list; sets how far behind the player it stops
@@ -60,7 +63,6 @@ public:
 protected:
     // Also while a big zombie lies after its first death.
     bool IsDown() const override;
-    void Update() override;
 
 private:
     engine::Routine RespawnHP();

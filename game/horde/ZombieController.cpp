@@ -16,10 +16,8 @@
 ENGINE_COMPONENT(ZombieController, Controller) {}
 
 namespace {
-float FloorNumberOf(Character& character) {
-    ::Floor* floor = character.Floor();
-    return floor ? static_cast<float>(floor->FloorNumber) : 0.f;
-}
+float NumberOf(const ::Floor* floor) { return floor ? static_cast<float>(floor->FloorNumber) : 0.f; }
+float FloorNumberOf(Character& character) { return NumberOf(character.Floor()); }
 }  // namespace
 
 void ZombieController::Init(::Zombie& zombie) {
@@ -30,22 +28,18 @@ void ZombieController::Init(::Zombie& zombie) {
 Player* ZombieController::Player() const { return ::Player::Instance(); }
 Level* ZombieController::Level() const { return ::Level::Instance(); }
 
-Floor* ZombieController::ZombieFloor() const { return Zombie ? Zombie->Floor() : nullptr; }
+Floor* ZombieController::ZombieFloor() const {
+    ::Zombie* zombie = Zombie.get();
+    return zombie ? zombie->Floor() : nullptr;
+}
 
 Floor* ZombieController::PlayerFloor() const {
     ::Player* player = Player();
     return player ? player->Floor() : nullptr;
 }
 
-float ZombieController::ZombieFloorNumber() const {
-    ::Floor* floor = ZombieFloor();
-    return floor ? static_cast<float>(floor->FloorNumber) : 0.f;
-}
-
-float ZombieController::PlayerFloorNumber() const {
-    ::Floor* floor = PlayerFloor();
-    return floor ? static_cast<float>(floor->FloorNumber) : 0.f;
-}
+float ZombieController::ZombieFloorNumber() const { return NumberOf(ZombieFloor()); }
+float ZombieController::PlayerFloorNumber() const { return NumberOf(PlayerFloor()); }
 
 Character* ZombieController::AITarget() const {
     Character* target = aiTarget.get();
@@ -70,15 +64,16 @@ PipeTrigger* ZombieController::PipeTrigger() const {
 
 void ZombieController::Update() {
     ::Level* level = Level();
-    if (!level || !Zombie) return;
+    ::Zombie* zombie = Zombie.get();
+    if (!level || !zombie) return;
     if (level->LevelStarted()) {
-        if (level->Pause() || Zombie->IsDead() || Zombie->IsOnAnim()) return;
+        if (level->Pause() || zombie->IsDead() || zombie->IsOnAnim()) return;
         Moving();
         return;
     }
     LookAtCamera();
     Stay();
-    if (Zombie->IsOnLadder()) Zombie->LadderExit();
+    if (zombie->IsOnLadder()) zombie->LadderExit();
 }
 
 void ZombieController::Moving() {
@@ -88,7 +83,9 @@ void ZombieController::Moving() {
     }
     Character* enemy = AITarget();
     InteractiveObjects* object = InteractiveTarget();
-    const float zombieFloor = ZombieFloorNumber();
+    // Nothing below changes which floor the zombie is on before it has moved.
+    ::Floor* floor = ZombieFloor();
+    const float zombieFloor = NumberOf(floor);
     const float playerFloor = PlayerFloorNumber();
     const bool enemyHere = enemy && FloorNumberOf(*enemy) == zombieFloor;
     const bool objectHere = object && object->FloorNumber == zombieFloor;
@@ -103,7 +100,7 @@ void ZombieController::Moving() {
         return;
     }
     Zombie->Disablejump();
-    if (MoveToFloor(playerFloor)) return;
+    if (MoveToFloor(playerFloor, floor)) return;
     FollowPlayerOnFloor();
 }
 
@@ -122,19 +119,19 @@ void ZombieController::MoveToInteractive(InteractiveObjects& target) {
     Zombie->JumpForce(target.object());
 }
 
-bool ZombieController::MoveToFloor(float floorNumber) {
+bool ZombieController::MoveToFloor(float floorNumber, ::Floor* zombieFloor) {
     if (Zombie->IsOnLadder()) {
-        LadderStep(TargetLadder(floorNumber));
+        LadderStep(TargetLadder(floorNumber, zombieFloor));
         return true;
     }
-    if (ZombieFloorNumber() == floorNumber) return false;
+    if (NumberOf(zombieFloor) == floorNumber) return false;
     if (::PipeTrigger* pipe = PipeTrigger()) {
         AxisTowards(pipe->object().position().x);
         OnFloorMove();
         return true;
     }
     // With no ladder the zombie stands still until the situation changes.
-    if (::Ladder* ladder = TargetLadder(floorNumber)) LadderStep(ladder);
+    if (::Ladder* ladder = TargetLadder(floorNumber, zombieFloor)) LadderStep(ladder);
     return true;
 }
 
@@ -145,14 +142,14 @@ void ZombieController::FollowPlayerOnFloor() {
     else Stay();
 }
 
-Ladder* ZombieController::TargetLadder(float floorNumber) const {
-    const float zombieFloor = ZombieFloorNumber();
+Ladder* ZombieController::TargetLadder(float floorNumber, ::Floor* zombieFloor) const {
+    const float zombieNumber = NumberOf(zombieFloor);
     // The ladders of a floor rise from it to the next floor up.
     ::Floor* from = nullptr;
-    if (floorNumber > zombieFloor) {
-        from = ZombieFloor();
+    if (floorNumber > zombieNumber) {
+        from = zombieFloor;
     } else if (::Level* level = Level()) {
-        from = level->GetFloorForNumber(zombieFloor - 1.f);
+        from = level->GetFloorForNumber(zombieNumber - 1.f);
     }
     return from ? from->GetNearestLadder(object()) : nullptr;
 }

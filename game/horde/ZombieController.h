@@ -53,9 +53,9 @@ private:
     void MoveToEnemy(Character& target);
     void MoveToInteractive(InteractiveObjects& target);
     // Whether moving towards floorNumber took care of the zombie this frame.
-    bool MoveToFloor(float floorNumber);
+    bool MoveToFloor(float floorNumber, ::Floor* zombieFloor);
     void FollowPlayerOnFloor();
-    Ladder* TargetLadder(float floorNumber) const;
+    Ladder* TargetLadder(float floorNumber, ::Floor* zombieFloor) const;
     void LadderStep(Ladder* targetLadder);
     void AxisTowards(float targetX);
     bool AITargetOnZombieFloor() const;

@@ -128,14 +128,18 @@ Floor* Level::GetNearestFloor(const Character& character) const {
     if (Floors.empty()) return nullptr;
     const float y = character.object().position().y;
     Floor* chosen = Floors.front().get();
-    float chosenDistance = std::fabs(chosen->SurfacePosition() - y);
+    float chosenSurface = chosen->SurfacePosition();
+    float chosenDistance = std::fabs(chosenSurface - y);
     // Compared with the floor chosen so far: once it lies above the character no later floor
-    // replaces it, so with floors authored bottom to top this is the nearest one, lower on ties.
-    for (const auto& ref : Floors) {
-        Floor* floor = ref.get();
-        const float distance = std::fabs(floor->SurfacePosition() - y);
-        if (!(y < chosen->SurfacePosition()) && distance < chosenDistance) {
+    // replaces it (the walk ends there), so with floors authored bottom to top this is the
+    // nearest one, lower on ties.
+    for (size_t i = 1; i < Floors.size() && !(y < chosenSurface); ++i) {
+        Floor* floor = Floors[i].get();
+        const float surface = floor->SurfacePosition();
+        const float distance = std::fabs(surface - y);
+        if (distance < chosenDistance) {
             chosen = floor;
+            chosenSurface = surface;
             chosenDistance = distance;
         }
     }

@@ -52,6 +52,24 @@ TEST(BodyTurning, WantedFacingsOfEachLook) {
     EXPECT_NEAR(facing().y, 0.f, 1e-4f);
 }
 
+// The facing read is the body's world rotation, its root's turn included: a body that faces the
+// heading through its root alone is left as it is, and a turn lands on the heading in the world.
+TEST(BodyTurning, UnderATurnedRootTheWorldFacingIsWhatCounts) {
+    CharacterScene s;
+    s.AddFloor(0.f);
+    Player& player = s.AddPlayer();
+    s.Start();
+    s.Frames(1);
+    MeshHandler& body = *player.meshHandler;
+    const glm::quat identity{1.f, 0.f, 0.f, 0.f};
+    body.object().SetLocalRotation(identity);
+    player.object().SetRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0.f, 1.f, 0.f)));  // faces +x
+    body.LookAtHorizontalMove(1.f, false);
+    EXPECT_EQ(body.object().localRotation(), identity);
+    body.LookAtHorizontalMove(-1.f, true);
+    EXPECT_NEAR(body.object().forward().x, -1.f, 1e-4f);
+}
+
 TEST(AnimationSpeedParameter, FollowsThePause) {
     CharacterScene s;
     s.AddFloor(0.f);
