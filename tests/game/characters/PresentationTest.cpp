@@ -31,13 +31,18 @@ TEST(BodyTurning, InstantTurnsFinishInOneFrameAndNormalOnesCloseRateTimesFrameTi
     }
 }
 
-TEST(BodyTurning, WantedFacingsOfEachLook) {
-    CharacterScene s;
+// A player on a floor, started and one frame in.
+Player& StartedPlayer(CharacterScene& s) {
     s.AddFloor(0.f);
     Player& player = s.AddPlayer();
     s.Start();
     s.Frames(1);
-    MeshHandler& body = *player.meshHandler;
+    return player;
+}
+
+TEST(BodyTurning, WantedFacingsOfEachLook) {
+    CharacterScene s;
+    MeshHandler& body = *StartedPlayer(s).meshHandler;
     const auto facing = [&] { return body.object().forward(); };
     body.LookAtHorizontalMove(-0.3f, true);
     EXPECT_NEAR(facing().x, -1.f, 1e-4f);
@@ -56,10 +61,7 @@ TEST(BodyTurning, WantedFacingsOfEachLook) {
 // heading through its root alone is left as it is, and a turn lands on the heading in the world.
 TEST(BodyTurning, UnderATurnedRootTheWorldFacingIsWhatCounts) {
     CharacterScene s;
-    s.AddFloor(0.f);
-    Player& player = s.AddPlayer();
-    s.Start();
-    s.Frames(1);
+    Player& player = StartedPlayer(s);
     MeshHandler& body = *player.meshHandler;
     const glm::quat identity{1.f, 0.f, 0.f, 0.f};
     body.object().SetLocalRotation(identity);
