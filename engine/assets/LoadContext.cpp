@@ -1,18 +1,40 @@
 #include "engine/assets/LoadContext.h"
 
+#include <charconv>
+
 namespace engine {
+
+namespace {
+// A key as a pointer spells it: "~" as "~0", "/" as "~1"; runs between them appended whole.
+void AppendEscaped(std::string& out, std::string_view key) {
+    size_t run = 0;
+    for (size_t i = 0; i < key.size(); ++i) {
+        if (key[i] != '~' && key[i] != '/') continue;
+        out.append(key.substr(run, i - run)).append(key[i] == '~' ? "~0" : "~1");
+        run = i + 1;
+    }
+    out.append(key.substr(run));
+}
+}  // namespace
+
+void LoadContext::AppendPointer(std::string& out) const {
+    const size_t begin = out.size();
+    for (const Step& step : path_) {
+        out += '/';
+        if (step.index == kKeyStep) {
+            AppendEscaped(out, step.key);
+            continue;
+        }
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, step.index).ptr);
+    }
+    if (out.size() == begin) out += '/';
+}
 
 std::string LoadContext::Pointer() const {
     std::string p;
-    for (const std::string& key : path_) {
-        p += '/';
-        for (char c : key) {
-            if (c == '~') p += "~0";
-            else if (c == '/') p += "~1";
-            else p += c;
-        }
-    }
-    return p.empty() ? "/" : p;
+    AppendPointer(p);
+    return p;
 }
 
 void LoadContext::Fail(std::string_view expected) {
@@ -33,14 +55,22 @@ void LoadContext::Adopt(const LoadContext& inner) {
     warnings_.insert(warnings_.end(), inner.warnings_.begin(), inner.warnings_.end());
 }
 
-void LoadContext::Defer(std::string expected, Resolver resolve) {
-    pending_.push_back(Pending{root_, Pointer(), std::move(expected), std::move(resolve)});
+void LoadContext::Defer(Resolver resolve) {
+    const size_t begin = pendingPointers_.size();
+    AppendPointer(pendingPointers_);
+    pending_.push_back(Pending{root_, begin, pendingPointers_.size(), std::move(resolve)});
 }
 
 void LoadContext::ResolveDeferred() {
-    for (Pending& p : pending_)
-        if (!p.root || !p.resolve(*p.root)) errors_.push_back(file_ + ": " + p.pointer + ": expected " + p.expected);
+    std::string expected;
+    for (Pending& p : pending_) {
+        if (p.resolve(p.root, expected)) continue;
+        const std::string_view pointer(pendingPointers_.data() + p.pointerBegin, p.pointerEnd - p.pointerBegin);
+        errors_.push_back(file_ + ": " + std::string(pointer) + ": expected " + expected);
+        expected.clear();
+    }
     pending_.clear();
+    pendingPointers_.clear();
 }
 
 }  // namespace engine

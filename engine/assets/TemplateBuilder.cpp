@@ -12,6 +12,13 @@
 namespace engine {
 namespace {
 constexpr int kMaxNesting = 16;  // a template that includes itself would never end
+
+// The member of an object under key, or null (and null for a value that is no object): one
+// look-up where a test and a read were two.
+const json* Member(const json& node, std::string_view key) {
+    const auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+}
 }
 
 SceneObject* TemplateBuilder::Build(const Template& tmpl, SceneObject* parent) {
@@ -32,9 +39,9 @@ void TemplateBuilder::BuildInto(const Template& tmpl, SceneObject& object) {
     for (const auto& [key, value] : root.items())
         if (key != "components" && key != "children") ctx_.Fail(key, "components and children alone");
     ctx_.SetRoot(&object);
-    if (root.contains("components")) AddComponents(root["components"], object);
+    if (const json* components = Member(root, "components")) AddComponents(*components, object);
     const size_t ownChildren = object.children().size();
-    if (root.contains("children")) AddChildren(root["children"], object);
+    if (const json* children = Member(root, "children")) AddChildren(*children, object);
     const size_t added = object.children().size() - ownChildren;
     for (size_t i = 0; i < added; ++i) object.children()[ownChildren + i]->SetSiblingIndex(static_cast<int>(i));
 }
@@ -78,16 +85,16 @@ SceneObject* TemplateBuilder::BuildNode(const json& node, SceneObject* parent) {
             ctx_.Fail(key, "one of name, active, layer, position, rotation, scale, components, children");
     }
     std::string name = "Object";
-    if (node.contains("name")) {
+    if (const json* authored = Member(node, "name")) {
         LoadContext::Scope scope(ctx_, "name");
-        ReadField(node["name"], name, ctx_);
+        ReadField(*authored, name, ctx_);
     }
     SceneObject& object = scene_.CreateObject(std::move(name), parent);
     SceneObject* previousRoot = ctx_.root();
     if (!previousRoot) ctx_.SetRoot(&object);
     ReadObjectProperties(node, object, false);
-    if (node.contains("components")) AddComponents(node["components"], object);
-    if (node.contains("children")) AddChildren(node["children"], object);
+    if (const json* components = Member(node, "components")) AddComponents(*components, object);
+    if (const json* children = Member(node, "children")) AddChildren(*children, object);
     return &object;
 }
 
@@ -105,12 +112,13 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent)
     Template* nested = nullptr;
     {
         LoadContext::Scope scope(ctx_, "template");
-        if (!node["template"].is_string()) {
+        const json& path = node["template"];
+        if (!path.is_string()) {
             ctx_.Fail("a template path");
             return nullptr;
         }
-        LoadContext inner{node["template"].get<std::string>()};
-        nested = Assets::Load<Template>(node["template"].get<std::string>(), inner);
+        LoadContext inner{path.get<std::string>()};
+        nested = Assets::Load<Template>(path.get_ref<const std::string&>(), inner);
         ctx_.Adopt(inner);  // its errors, or its warnings alone
         if (!inner.ok() || !nested) {
             ctx_.Fail("a loadable template");
@@ -126,50 +134,50 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent)
     ctx_.SetRoot(outerRoot);
     if (!object) return nullptr;
     if (!outerRoot) ctx_.SetRoot(object);
-    if (node.contains("name")) {
+    if (const json* authored = Member(node, "name")) {
         LoadContext::Scope scope(ctx_, "name");
         std::string name;
-        ReadField(node["name"], name, ctx_);
+        ReadField(*authored, name, ctx_);
         object->SetName(std::move(name));
     }
     ReadObjectProperties(node, *object, true);
-    if (node.contains("overrides")) ApplyOverrides(node["overrides"], *object);
-    if (node.contains("children")) AddChildren(node["children"], *object);
+    if (const json* overrides = Member(node, "overrides")) ApplyOverrides(*overrides, *object);
+    if (const json* children = Member(node, "children")) AddChildren(*children, *object);
     return object;
 }
 
 void TemplateBuilder::ReadObjectProperties(const json& node, SceneObject& object, bool nested) {
     (void)nested;
-    if (node.contains("active")) {
+    if (const json* v = Member(node, "active")) {
         LoadContext::Scope scope(ctx_, "active");
         bool active = true;
-        ReadField(node["active"], active, ctx_);
+        ReadField(*v, active, ctx_);
         object.SetActive(active);
     }
-    if (node.contains("layer")) {
+    if (const json* authored = Member(node, "layer")) {
         LoadContext::Scope scope(ctx_, "layer");
-        const json& v = node["layer"];
+        const json& v = *authored;
         int layer = v.is_string() ? Layers::NameToLayer(v.get<std::string>()) : -1;
         if (!NumberAs(v, layer) && !v.is_string()) layer = -1;
         if (layer < 0 || layer >= Layers::kCount) ctx_.Fail("a defined layer name or a number 0..31");
         else object.SetLayer(layer);
     }
-    if (node.contains("position")) {
+    if (const json* v = Member(node, "position")) {
         LoadContext::Scope scope(ctx_, "position");
         glm::vec3 p = object.localPosition();
-        ReadField(node["position"], p, ctx_);
+        ReadField(*v, p, ctx_);
         object.SetLocalPosition(p);
     }
-    if (node.contains("rotation")) {
+    if (const json* v = Member(node, "rotation")) {
         LoadContext::Scope scope(ctx_, "rotation");
         glm::quat r = object.localRotation();
-        ReadField(node["rotation"], r, ctx_);
+        ReadField(*v, r, ctx_);
         object.SetLocalRotation(r);
     }
-    if (node.contains("scale")) {
+    if (const json* v = Member(node, "scale")) {
         LoadContext::Scope scope(ctx_, "scale");
         glm::vec3 s = object.localScale();
-        ReadScale(node["scale"], s, ctx_);
+        ReadScale(*v, s, ctx_);
         object.SetLocalScale(s);
     }
 }
@@ -183,11 +191,12 @@ void TemplateBuilder::AddComponents(const json& list, SceneObject& object) {
     for (size_t i = 0; i < list.size(); ++i) {
         LoadContext::Scope item(ctx_, i);
         const json& entry = list[i];
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        const json* authoredType = Member(entry, "type");
+        if (!authoredType || !authoredType->is_string()) {
             ctx_.Fail("a component {\"type\": name, fields...}");
             continue;
         }
-        const std::string& typeName = entry["type"].get_ref<const std::string&>();
+        const std::string& typeName = authoredType->get_ref<const std::string&>();
         const TypeInfo* type = TypeRegistry::Find(typeName);
         if (!type || !type->makeComponent) {
             ctx_.Fail("type", "a registered component type (\"" + typeName + "\" is not one)");
