@@ -19,7 +19,34 @@ const json* Member(const json& node, std::string_view key) {
     const auto it = node.find(key);
     return it == node.end() ? nullptr : &*it;
 }
-}
+}  // namespace
+
+// Every member a node may have, found in one walk over it rather than a look-up each.
+struct TemplateBuilder::NodeMembers {
+    enum Key { kTemplate, kName, kActive, kLayer, kPosition, kRotation, kScale, kComponents, kChildren, kOverrides };
+    static constexpr std::string_view kNames[] = {"template", "name",  "active",     "layer",    "position",
+                                                  "rotation", "scale", "components", "children", "overrides"};
+    const json* of[std::size(kNames)] = {};
+
+    // allowed: the keys this kind of node may have, as bits of Key; the others are reported as
+    // unexpected (with unexpected set) in the node's order, or skipped (without).
+    NodeMembers(const json& node, unsigned allowed, LoadContext* ctx = nullptr, std::string_view unexpected = {}) {
+        if (!node.is_object()) return;
+        for (auto member = node.begin(); member != node.end(); ++member) {
+            const auto name = std::find(std::begin(kNames), std::end(kNames), member.key());
+            const size_t key = static_cast<size_t>(name - std::begin(kNames));
+            if (name != std::end(kNames) && (allowed >> key & 1u)) of[key] = &member.value();
+            else if (ctx) ctx->Fail(member.key(), unexpected);
+        }
+    }
+    static constexpr unsigned Bits(std::initializer_list<Key> keys) {
+        unsigned bits = 0;
+        for (Key k : keys) bits |= 1u << k;
+        return bits;
+    }
+    static constexpr unsigned kProperties =
+        1u << kActive | 1u << kLayer | 1u << kPosition | 1u << kRotation | 1u << kScale;
+};
 
 SceneObject* TemplateBuilder::Build(const Template& tmpl, SceneObject* parent) {
     LoadContext::Scope scope(ctx_, "root");
@@ -78,23 +105,20 @@ SceneObject* TemplateBuilder::BuildNode(const json& node, SceneObject* parent) {
         return nullptr;
     }
     if (node.contains("template")) return BuildNested(node, parent);
-    for (const auto& [key, value] : node.items()) {
-        static constexpr std::string_view known[] = {"name",     "active", "layer",      "position",
-                                                     "rotation", "scale",  "components", "children"};
-        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
-            ctx_.Fail(key, "one of name, active, layer, position, rotation, scale, components, children");
-    }
+    using M = NodeMembers;
+    const M members(node, M::kProperties | M::Bits({M::kName, M::kComponents, M::kChildren}), &ctx_,
+                    "one of name, active, layer, position, rotation, scale, components, children");
     std::string name = "Object";
-    if (const json* authored = Member(node, "name")) {
+    if (const json* authored = members.of[M::kName]) {
         LoadContext::Scope scope(ctx_, "name");
         ReadField(*authored, name, ctx_);
     }
     SceneObject& object = scene_.CreateObject(std::move(name), parent);
     SceneObject* previousRoot = ctx_.root();
     if (!previousRoot) ctx_.SetRoot(&object);
-    ReadObjectProperties(node, object, false);
-    if (const json* components = Member(node, "components")) AddComponents(*components, object);
-    if (const json* children = Member(node, "children")) AddChildren(*children, object);
+    ReadObjectProperties(members, object);
+    if (const json* components = members.of[M::kComponents]) AddComponents(*components, object);
+    if (const json* children = members.of[M::kChildren]) AddChildren(*children, object);
     return &object;
 }
 
@@ -103,16 +127,13 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent)
         ctx_.Fail("template", "templates nested at most 16 deep (does one include itself?)");
         return nullptr;
     }
-    for (const auto& [key, value] : node.items()) {
-        static constexpr std::string_view known[] = {"template", "name",  "active",    "layer",   "position",
-                                                     "rotation", "scale", "overrides", "children"};
-        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
-            ctx_.Fail(key, "one of template, name, active, layer, position, rotation, scale, overrides, children");
-    }
+    using M = NodeMembers;
+    const M members(node, M::kProperties | M::Bits({M::kTemplate, M::kName, M::kOverrides, M::kChildren}), &ctx_,
+                    "one of template, name, active, layer, position, rotation, scale, overrides, children");
     Template* nested = nullptr;
     {
         LoadContext::Scope scope(ctx_, "template");
-        const json& path = node["template"];
+        const json& path = *members.of[M::kTemplate];
         if (!path.is_string()) {
             ctx_.Fail("a template path");
             return nullptr;
@@ -134,27 +155,27 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent)
     ctx_.SetRoot(outerRoot);
     if (!object) return nullptr;
     if (!outerRoot) ctx_.SetRoot(object);
-    if (const json* authored = Member(node, "name")) {
+    if (const json* authored = members.of[M::kName]) {
         LoadContext::Scope scope(ctx_, "name");
         std::string name;
         ReadField(*authored, name, ctx_);
         object->SetName(std::move(name));
     }
-    ReadObjectProperties(node, *object, true);
-    if (const json* overrides = Member(node, "overrides")) ApplyOverrides(*overrides, *object);
-    if (const json* children = Member(node, "children")) AddChildren(*children, *object);
+    ReadObjectProperties(members, *object);
+    if (const json* overrides = members.of[M::kOverrides]) ApplyOverrides(*overrides, *object);
+    if (const json* children = members.of[M::kChildren]) AddChildren(*children, *object);
     return object;
 }
 
-void TemplateBuilder::ReadObjectProperties(const json& node, SceneObject& object, bool nested) {
-    (void)nested;
-    if (const json* v = Member(node, "active")) {
+void TemplateBuilder::ReadObjectProperties(const NodeMembers& members, SceneObject& object) {
+    using M = NodeMembers;
+    if (const json* v = members.of[M::kActive]) {
         LoadContext::Scope scope(ctx_, "active");
         bool active = true;
         ReadField(*v, active, ctx_);
         object.SetActive(active);
     }
-    if (const json* authored = Member(node, "layer")) {
+    if (const json* authored = members.of[M::kLayer]) {
         LoadContext::Scope scope(ctx_, "layer");
         const json& v = *authored;
         int layer = v.is_string() ? Layers::NameToLayer(v.get<std::string>()) : -1;
@@ -162,19 +183,19 @@ void TemplateBuilder::ReadObjectProperties(const json& node, SceneObject& object
         if (layer < 0 || layer >= Layers::kCount) ctx_.Fail("a defined layer name or a number 0..31");
         else object.SetLayer(layer);
     }
-    if (const json* v = Member(node, "position")) {
+    if (const json* v = members.of[M::kPosition]) {
         LoadContext::Scope scope(ctx_, "position");
         glm::vec3 p = object.localPosition();
         ReadField(*v, p, ctx_);
         object.SetLocalPosition(p);
     }
-    if (const json* v = Member(node, "rotation")) {
+    if (const json* v = members.of[M::kRotation]) {
         LoadContext::Scope scope(ctx_, "rotation");
         glm::quat r = object.localRotation();
         ReadField(*v, r, ctx_);
         object.SetLocalRotation(r);
     }
-    if (const json* v = Member(node, "scale")) {
+    if (const json* v = members.of[M::kScale]) {
         LoadContext::Scope scope(ctx_, "scale");
         glm::vec3 s = object.localScale();
         ReadScale(*v, s, ctx_);
@@ -235,7 +256,7 @@ void TemplateBuilder::ApplyOverrides(const json& overrides, SceneObject& nestedR
             continue;
         }
         if (colon == std::string::npos) {
-            ReadObjectProperties(fields, *target, true);
+            ReadObjectProperties(NodeMembers(fields, NodeMembers::kProperties), *target);
             continue;
         }
         const std::string typeName = key.substr(colon + 1);
