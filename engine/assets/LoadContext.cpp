@@ -4,31 +4,32 @@
 
 namespace engine {
 
-namespace {
-// A key as a pointer spells it: "~" as "~0", "/" as "~1"; runs between them appended whole.
-void AppendEscaped(std::string& out, std::string_view key) {
-    size_t run = 0;
-    for (size_t i = 0; i < key.size(); ++i) {
-        if (key[i] != '~' && key[i] != '/') continue;
-        out.append(key.substr(run, i - run)).append(key[i] == '~' ? "~0" : "~1");
-        run = i + 1;
-    }
-    out.append(key.substr(run));
-}
-}  // namespace
-
 void LoadContext::AppendPointer(std::string& out) const {
+    // Written into room for the longest spelling, then cut to length: one resize where an
+    // append a piece was most of the cost of every deferred reference.
+    constexpr size_t kMostDigits = 20;
+    size_t most = 1;  // "/" alone for the empty path
+    for (const Step& step : path_) most += 1 + (step.index == kKeyStep ? 2 * step.key.size() : kMostDigits);
     const size_t begin = out.size();
+    out.resize(begin + most);
+    char* at = out.data() + begin;
     for (const Step& step : path_) {
-        out += '/';
-        if (step.index == kKeyStep) {
-            AppendEscaped(out, step.key);
+        *at++ = '/';
+        if (step.index != kKeyStep) {
+            at = std::to_chars(at, at + kMostDigits, step.index).ptr;
             continue;
         }
-        char digits[24];
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, step.index).ptr);
+        for (const char c : step.key) {  // "~" is spelled "~0", "/" "~1"
+            if (c == '~' || c == '/') {
+                *at++ = '~';
+                *at++ = c == '~' ? '0' : '1';
+            } else {
+                *at++ = c;
+            }
+        }
     }
-    if (out.size() == begin) out += '/';
+    if (path_.empty()) *at++ = '/';
+    out.resize(static_cast<size_t>(at - out.data()));
 }
 
 std::string LoadContext::Pointer() const {
