@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <cctype>
 
 #include "engine/assets/Reflect.h"
 #include "engine/core/Euler.h"
@@ -39,14 +39,17 @@ bool HexColor(const std::string& s, Color& out) {
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
     for (size_t i = 1; i < s.size(); ++i)
         if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
-    auto channel = [&](size_t at) { return std::strtol(s.substr(at, 2).c_str(), nullptr, 16) / 255.f; };
+    auto digit = [&](size_t at) {
+        return std::isdigit(static_cast<unsigned char>(s[at])) ? s[at] - '0' : (s[at] | 0x20) - 'a' + 10;
+    };
+    auto channel = [&](size_t at) { return static_cast<float>(digit(at) * 16 + digit(at + 1)) / 255.f; };
     out = Color(channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.f);
     return true;
 }
 }  // namespace
 
 void FieldReader<Color>::Read(const json& v, Color& out, LoadContext& ctx) {
-    if (v.is_string() && HexColor(v.get<std::string>(), out)) return;
+    if (v.is_string() && HexColor(v.get_ref<const std::string&>(), out)) return;
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
         if (ReadFloats(v, c, static_cast<int>(v.size()), ctx)) out = Color(c[0], c[1], c[2], c[3]);
@@ -72,8 +75,9 @@ int ReadEnum(const json& v, std::type_index type, LoadContext& ctx) {
     if (int i = -1; v.is_number_integer() && NumberAs(v, i)) {
         if (i >= 0 && (!info || i < count)) return i;
     } else if (v.is_string() && info) {
+        const std::string& name = v.get_ref<const std::string&>();
         for (int i = 0; i < count; ++i)
-            if (info->names[i] == v.get<std::string>()) return i;
+            if (info->names[i] == name) return i;
     }
     std::string names;
     if (info)

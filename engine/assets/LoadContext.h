@@ -12,8 +12,8 @@ namespace engine {
 using json = nlohmann::json;
 class SceneObject;
 
-// Where a load is in its file (a JSON pointer built from a stack of keys and indices), the
-// errors found so far, and the references that wait for the whole tree to exist.
+// Where a load is in its file (a stack of keys and indices, spelled as a JSON pointer only when
+// a message needs it), the errors found so far, and the references that wait for the whole tree.
 class LoadContext {
 public:
     explicit LoadContext(std::string file) : file_(std::move(file)) {}
@@ -35,33 +35,43 @@ public:
     void Adopt(const LoadContext& inner);  // takes over a nested file's errors and warnings
     std::string Pointer() const;
 
+    // key is not copied: it must outlive the scope (a literal, or a key of the document read).
     struct Scope {
         LoadContext& ctx;
-        Scope(LoadContext& c, std::string_view key) : ctx(c) { ctx.path_.emplace_back(key); }
-        Scope(LoadContext& c, size_t index) : ctx(c) { ctx.path_.push_back(std::to_string(index)); }
+        Scope(LoadContext& c, std::string_view key) : ctx(c) { ctx.path_.push_back(Step{key, kKeyStep}); }
+        Scope(LoadContext& c, size_t index) : ctx(c) { ctx.path_.push_back(Step{{}, index}); }
         ~Scope() { ctx.path_.pop_back(); }
     };
 
     // References are resolved against the root of the template that authored them.
     SceneObject* root() const { return root_; }
     void SetRoot(SceneObject* root) { root_ = root; }
-    using Resolver = std::function<bool(SceneObject& root)>;  // false: the target is missing
-    void Defer(std::string expected, Resolver resolve);
+    // Resolves a reference against the root (null when there is none); false when its target is
+    // missing, with what was expected written into expected (only then: the text costs).
+    using Resolver = std::function<bool(SceneObject* root, std::string& expected)>;
+    void Defer(Resolver resolve);
     // Runs the deferred resolvers; each failure is reported at its own pointer.
     void ResolveDeferred();
 
 private:
+    static constexpr size_t kKeyStep = SIZE_MAX;
+    struct Step {
+        std::string_view key;
+        size_t index;  // kKeyStep for a key
+    };
     struct Pending {
         SceneObject* root;
-        std::string pointer;
-        std::string expected;
+        size_t pointerBegin, pointerEnd;  // its pointer in pendingPointers_
         Resolver resolve;
     };
+    void AppendPointer(std::string& out) const;
+
     std::string file_;
-    std::vector<std::string> path_;
+    std::vector<Step> path_;
     std::vector<std::string> errors_;
     std::vector<std::string> warnings_;
     std::vector<Pending> pending_;
+    std::string pendingPointers_;  // one buffer for the pointers of every pending reference
     SceneObject* root_ = nullptr;
 };
 

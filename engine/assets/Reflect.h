@@ -200,20 +200,20 @@ struct FieldReader<Ref<T>> {
             ctx.Fail("an object path (a string) or null");
             return;
         }
-        std::string path = v.get<std::string>();
-        std::string expected = "\"" + path + "\" to name an object below the template root";
-        if constexpr (!std::is_same_v<T, SceneObject>) expected += " with the referenced component";
-        ctx.Defer(std::move(expected), [&out, path](SceneObject& root) {
-            SceneObject* o = FindBelow(root, path);
-            if (!o) return false;
+        ctx.Defer([&out, path = v.get<std::string>()](SceneObject* root, std::string& expected) {
+            SceneObject* o = root ? FindBelow(*root, path) : nullptr;
             if constexpr (std::is_same_v<T, SceneObject>) {
-                out.Reset(o);
-            } else {
-                T* c = o->GetComponent<T>();
-                if (!c) return false;
+                if (o) {
+                    out.Reset(o);
+                    return true;
+                }
+            } else if (T* c = o ? o->GetComponent<T>() : nullptr) {
                 out.Reset(c);
+                return true;
             }
-            return true;
+            expected = "\"" + path + "\" to name an object below the template root";
+            if constexpr (!std::is_same_v<T, SceneObject>) expected += " with the referenced component";
+            return false;
         });
     }
 };
@@ -250,22 +250,24 @@ struct FieldReader<Event<Args...>> {
                 ctx.Fail("a call with a \"method\" name");
                 continue;
             }
-            const std::string target = call.value("target", std::string());
-            const std::string method = call["method"].get<std::string>();
+            std::string target = call.value("target", std::string());
+            std::string method = call["method"].get<std::string>();
             MethodArg arg;
             if (call.contains("arg")) {
                 LoadContext::Scope argScope(ctx, "arg");
                 ReadField(call["arg"], arg, ctx);
             }
-            ctx.Defer("\"" + target + "\" to name an object with a component that has method \"" + method + "\"",
-                      [&out, target, method, arg](SceneObject& root) {
-                          SceneObject* o = FindBelow(root, target);
-                          Component* c = nullptr;
-                          const Method* m = o ? FindMethodOn(*o, method, c) : nullptr;
-                          if (!m) return false;
-                          out.AddAuthoredCall(AuthoredCall{c, c->handle(), m, arg});
-                          return true;
-                      });
+            ctx.Defer([&out, target = std::move(target), method = std::move(method), arg = std::move(arg)](
+                          SceneObject* root, std::string& expected) {
+                SceneObject* o = root ? FindBelow(*root, target) : nullptr;
+                Component* c = nullptr;
+                if (const Method* m = o ? FindMethodOn(*o, method, c) : nullptr) {
+                    out.AddAuthoredCall(AuthoredCall{c, c->handle(), m, arg});
+                    return true;
+                }
+                expected = "\"" + target + "\" to name an object with a component that has method \"" + method + "\"";
+                return false;
+            });
         }
     }
 };

@@ -12,7 +12,41 @@
 namespace engine {
 namespace {
 constexpr int kMaxNesting = 16;  // a template that includes itself would never end
+
+// The member of an object under key, or null (and null for a value that is no object): one
+// look-up where a test and a read were two.
+const json* Member(const json& node, std::string_view key) {
+    const auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
 }
+}  // namespace
+
+// Every member a node may have, found in one walk over it rather than a look-up each.
+struct TemplateBuilder::NodeMembers {
+    enum Key { kTemplate, kName, kActive, kLayer, kPosition, kRotation, kScale, kComponents, kChildren, kOverrides };
+    static constexpr std::string_view kNames[] = {"template", "name",  "active",     "layer",    "position",
+                                                  "rotation", "scale", "components", "children", "overrides"};
+    const json* of[std::size(kNames)] = {};
+
+    // allowed: the keys this kind of node may have, as bits of Key; the others are reported as
+    // unexpected (with unexpected set) in the node's order, or skipped (without).
+    NodeMembers(const json& node, unsigned allowed, LoadContext* ctx = nullptr, std::string_view unexpected = {}) {
+        if (!node.is_object()) return;
+        for (auto member = node.begin(); member != node.end(); ++member) {
+            const auto name = std::find(std::begin(kNames), std::end(kNames), member.key());
+            const size_t key = static_cast<size_t>(name - std::begin(kNames));
+            if (name != std::end(kNames) && (allowed >> key & 1u)) of[key] = &member.value();
+            else if (ctx) ctx->Fail(member.key(), unexpected);
+        }
+    }
+    static constexpr unsigned Bits(std::initializer_list<Key> keys) {
+        unsigned bits = 0;
+        for (Key k : keys) bits |= 1u << k;
+        return bits;
+    }
+    static constexpr unsigned kProperties =
+        1u << kActive | 1u << kLayer | 1u << kPosition | 1u << kRotation | 1u << kScale;
+};
 
 SceneObject* TemplateBuilder::Build(const Template& tmpl, SceneObject* parent) {
     LoadContext::Scope scope(ctx_, "root");
@@ -32,9 +66,9 @@ void TemplateBuilder::BuildInto(const Template& tmpl, SceneObject& object) {
     for (const auto& [key, value] : root.items())
         if (key != "components" && key != "children") ctx_.Fail(key, "components and children alone");
     ctx_.SetRoot(&object);
-    if (root.contains("components")) AddComponents(root["components"], object);
+    if (const json* components = Member(root, "components")) AddComponents(*components, object);
     const size_t ownChildren = object.children().size();
-    if (root.contains("children")) AddChildren(root["children"], object);
+    if (const json* children = Member(root, "children")) AddChildren(*children, object);
     const size_t added = object.children().size() - ownChildren;
     for (size_t i = 0; i < added; ++i) object.children()[ownChildren + i]->SetSiblingIndex(static_cast<int>(i));
 }
@@ -71,23 +105,20 @@ SceneObject* TemplateBuilder::BuildNode(const json& node, SceneObject* parent) {
         return nullptr;
     }
     if (node.contains("template")) return BuildNested(node, parent);
-    for (const auto& [key, value] : node.items()) {
-        static constexpr std::string_view known[] = {"name",     "active", "layer",      "position",
-                                                     "rotation", "scale",  "components", "children"};
-        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
-            ctx_.Fail(key, "one of name, active, layer, position, rotation, scale, components, children");
-    }
+    using M = NodeMembers;
+    const M members(node, M::kProperties | M::Bits({M::kName, M::kComponents, M::kChildren}), &ctx_,
+                    "one of name, active, layer, position, rotation, scale, components, children");
     std::string name = "Object";
-    if (node.contains("name")) {
+    if (const json* authored = members.of[M::kName]) {
         LoadContext::Scope scope(ctx_, "name");
-        ReadField(node["name"], name, ctx_);
+        ReadField(*authored, name, ctx_);
     }
     SceneObject& object = scene_.CreateObject(std::move(name), parent);
     SceneObject* previousRoot = ctx_.root();
     if (!previousRoot) ctx_.SetRoot(&object);
-    ReadObjectProperties(node, object, false);
-    if (node.contains("components")) AddComponents(node["components"], object);
-    if (node.contains("children")) AddChildren(node["children"], object);
+    ReadObjectProperties(members, object);
+    if (const json* components = members.of[M::kComponents]) AddComponents(*components, object);
+    if (const json* children = members.of[M::kChildren]) AddChildren(*children, object);
     return &object;
 }
 
@@ -96,21 +127,19 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent)
         ctx_.Fail("template", "templates nested at most 16 deep (does one include itself?)");
         return nullptr;
     }
-    for (const auto& [key, value] : node.items()) {
-        static constexpr std::string_view known[] = {"template", "name",  "active",    "layer",   "position",
-                                                     "rotation", "scale", "overrides", "children"};
-        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
-            ctx_.Fail(key, "one of template, name, active, layer, position, rotation, scale, overrides, children");
-    }
+    using M = NodeMembers;
+    const M members(node, M::kProperties | M::Bits({M::kTemplate, M::kName, M::kOverrides, M::kChildren}), &ctx_,
+                    "one of template, name, active, layer, position, rotation, scale, overrides, children");
     Template* nested = nullptr;
     {
         LoadContext::Scope scope(ctx_, "template");
-        if (!node["template"].is_string()) {
+        const json& path = *members.of[M::kTemplate];
+        if (!path.is_string()) {
             ctx_.Fail("a template path");
             return nullptr;
         }
-        LoadContext inner{node["template"].get<std::string>()};
-        nested = Assets::Load<Template>(node["template"].get<std::string>(), inner);
+        LoadContext inner{path.get<std::string>()};
+        nested = Assets::Load<Template>(path.get_ref<const std::string&>(), inner);
         ctx_.Adopt(inner);  // its errors, or its warnings alone
         if (!inner.ok() || !nested) {
             ctx_.Fail("a loadable template");
@@ -126,50 +155,50 @@ SceneObject* TemplateBuilder::BuildNested(const json& node, SceneObject* parent)
     ctx_.SetRoot(outerRoot);
     if (!object) return nullptr;
     if (!outerRoot) ctx_.SetRoot(object);
-    if (node.contains("name")) {
+    if (const json* authored = members.of[M::kName]) {
         LoadContext::Scope scope(ctx_, "name");
         std::string name;
-        ReadField(node["name"], name, ctx_);
+        ReadField(*authored, name, ctx_);
         object->SetName(std::move(name));
     }
-    ReadObjectProperties(node, *object, true);
-    if (node.contains("overrides")) ApplyOverrides(node["overrides"], *object);
-    if (node.contains("children")) AddChildren(node["children"], *object);
+    ReadObjectProperties(members, *object);
+    if (const json* overrides = members.of[M::kOverrides]) ApplyOverrides(*overrides, *object);
+    if (const json* children = members.of[M::kChildren]) AddChildren(*children, *object);
     return object;
 }
 
-void TemplateBuilder::ReadObjectProperties(const json& node, SceneObject& object, bool nested) {
-    (void)nested;
-    if (node.contains("active")) {
+void TemplateBuilder::ReadObjectProperties(const NodeMembers& members, SceneObject& object) {
+    using M = NodeMembers;
+    if (const json* v = members.of[M::kActive]) {
         LoadContext::Scope scope(ctx_, "active");
         bool active = true;
-        ReadField(node["active"], active, ctx_);
+        ReadField(*v, active, ctx_);
         object.SetActive(active);
     }
-    if (node.contains("layer")) {
+    if (const json* authored = members.of[M::kLayer]) {
         LoadContext::Scope scope(ctx_, "layer");
-        const json& v = node["layer"];
+        const json& v = *authored;
         int layer = v.is_string() ? Layers::NameToLayer(v.get<std::string>()) : -1;
         if (!NumberAs(v, layer) && !v.is_string()) layer = -1;
         if (layer < 0 || layer >= Layers::kCount) ctx_.Fail("a defined layer name or a number 0..31");
         else object.SetLayer(layer);
     }
-    if (node.contains("position")) {
+    if (const json* v = members.of[M::kPosition]) {
         LoadContext::Scope scope(ctx_, "position");
         glm::vec3 p = object.localPosition();
-        ReadField(node["position"], p, ctx_);
+        ReadField(*v, p, ctx_);
         object.SetLocalPosition(p);
     }
-    if (node.contains("rotation")) {
+    if (const json* v = members.of[M::kRotation]) {
         LoadContext::Scope scope(ctx_, "rotation");
         glm::quat r = object.localRotation();
-        ReadField(node["rotation"], r, ctx_);
+        ReadField(*v, r, ctx_);
         object.SetLocalRotation(r);
     }
-    if (node.contains("scale")) {
+    if (const json* v = members.of[M::kScale]) {
         LoadContext::Scope scope(ctx_, "scale");
         glm::vec3 s = object.localScale();
-        ReadScale(node["scale"], s, ctx_);
+        ReadScale(*v, s, ctx_);
         object.SetLocalScale(s);
     }
 }
@@ -183,11 +212,12 @@ void TemplateBuilder::AddComponents(const json& list, SceneObject& object) {
     for (size_t i = 0; i < list.size(); ++i) {
         LoadContext::Scope item(ctx_, i);
         const json& entry = list[i];
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        const json* authoredType = Member(entry, "type");
+        if (!authoredType || !authoredType->is_string()) {
             ctx_.Fail("a component {\"type\": name, fields...}");
             continue;
         }
-        const std::string& typeName = entry["type"].get_ref<const std::string&>();
+        const std::string& typeName = authoredType->get_ref<const std::string&>();
         const TypeInfo* type = TypeRegistry::Find(typeName);
         if (!type || !type->makeComponent) {
             ctx_.Fail("type", "a registered component type (\"" + typeName + "\" is not one)");
@@ -226,7 +256,7 @@ void TemplateBuilder::ApplyOverrides(const json& overrides, SceneObject& nestedR
             continue;
         }
         if (colon == std::string::npos) {
-            ReadObjectProperties(fields, *target, true);
+            ReadObjectProperties(NodeMembers(fields, NodeMembers::kProperties), *target);
             continue;
         }
         const std::string typeName = key.substr(colon + 1);

@@ -20,6 +20,8 @@ struct Tables {
     std::vector<const TypeInfo*> all;
     std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
+    // Types by their base's name: a base registered after them (or again) is linked to them.
+    std::unordered_multimap<std::string, TypeInfo*> byBase;
     std::unordered_map<std::type_index, EnumInfo> enums;
 };
 
@@ -36,14 +38,14 @@ std::string_view BaseOf(std::string_view typeName) {
 }  // namespace
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
-    for (const TypeInfo* t = this; t; t = t->base.empty() ? nullptr : TypeRegistry::Find(t->base))
+    for (const TypeInfo* t = this; t; t = t->baseType)
         for (const FieldInfo& f : t->fields)
             if (f.name == fieldName) return &f;
     return nullptr;
 }
 
 bool TypeInfo::IsA(std::string_view typeName) const {
-    for (const TypeInfo* t = this; t; t = t->base.empty() ? nullptr : TypeRegistry::Find(t->base))
+    for (const TypeInfo* t = this; t; t = t->baseType)
         if (t->name == typeName) return true;
     return false;
 }
@@ -55,6 +57,12 @@ TypeInfo& TypeRegistry::Add(TypeInfo info) {
     t.all.push_back(&stored);
     t.byName[stored.name] = &stored;
     t.byType[stored.cppType] = &stored;
+    if (!stored.base.empty()) {
+        stored.baseType = Find(stored.base);
+        t.byBase.emplace(stored.base, &stored);
+    }
+    for (auto [derived, end] = t.byBase.equal_range(stored.name); derived != end; ++derived)
+        derived->second->baseType = &stored;
     return stored;
 }
 
@@ -88,7 +96,10 @@ void TypeRegistry::ReadFields(const TypeInfo& type, void* object, const json& va
         ctx.Fail("an object of " + type.name + " fields");
         return;
     }
-    for (const auto& [key, fieldValue] : value.items()) {
+    // Iterators rather than items(): its proxy makes a string for every member it steps over.
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        const std::string& key = member.key();
+        const json& fieldValue = member.value();
         bool skip = false;
         for (std::string_view s : skipKeys) skip |= key == s;
         if (skip) continue;

@@ -24,7 +24,8 @@ enum class TypeKind { Component, Asset, Struct };
 // What the loader knows of a registered type: its name, its base, how to make one and its fields.
 struct TypeInfo {
     std::string name;
-    std::string base;  // registered name of the base type, empty at the root
+    std::string base;                    // registered name of the base type, empty at the root
+    const TypeInfo* baseType = nullptr;  // the type registered last under base, once there is one
     TypeKind kind = TypeKind::Struct;
     std::type_index cppType = typeid(void);
     std::function<std::unique_ptr<Component>()> makeComponent;  // empty for abstract types

@@ -32,7 +32,8 @@ public:
 private:
     SceneObject* BuildNode(const json& node, SceneObject* parent);
     SceneObject* BuildNested(const json& node, SceneObject* parent);
-    void ReadObjectProperties(const json& node, SceneObject& object, bool nested);
+    struct NodeMembers;
+    void ReadObjectProperties(const NodeMembers& members, SceneObject& object);
     void AddComponents(const json& list, SceneObject& object);
     void AddChildren(const json& list, SceneObject& object);
     void ApplyOverrides(const json& overrides, SceneObject& nestedRoot);
