@@ -250,6 +250,11 @@ struct FieldReader<Event<Args...>> {
                 ctx.Fail("a call with a \"method\" name");
                 continue;
             }
+            if (call.contains("target") && !call["target"].is_string()) {
+                LoadContext::Scope targetScope(ctx, "target");
+                ctx.Fail("the path of an object, as a string");
+                continue;
+            }
             std::string target = call.value("target", std::string());
             std::string method = call["method"].get<std::string>();
             MethodArg arg;
