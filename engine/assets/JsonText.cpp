@@ -26,33 +26,22 @@ struct TextPosition {
     bool operator==(const TextPosition&) const = default;
 };
 
-// Builds the document while it follows the text and, where the text stops being JSON, keeps
-// where. It stops at the first array or object nested deeper than the bound. One pass: the
-// shipped files all parse, and lexing each twice (a check, then the build) was a fifth of
-// start-up.
-class BoundedBuild {
+// Follows the text without building anything and, where it stops being JSON, keeps where. It
+// stops at the first array or object nested deeper than the bound.
+class BoundedCheck : public nlohmann::detail::json_sax_acceptor<json> {
 public:
-    BoundedBuild(json& out, int maxDepth) : dom_(out, false), maxDepth_(maxDepth) {}
+    explicit BoundedCheck(int maxDepth) : maxDepth_(maxDepth) {}
     JsonTextParse result;
-    bool null() { return dom_.null(); }
-    bool boolean(bool v) { return dom_.boolean(v); }
-    bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
-    bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
-    bool number_float(json::number_float_t v, const json::string_t& s) { return dom_.number_float(v, s); }
-    bool string(json::string_t& v) { return dom_.string(v); }
-    bool binary(json::binary_t& v) { return dom_.binary(v); }
-    bool key(json::string_t& v) { return dom_.key(v); }
-    bool start_object(std::size_t n) { return Enter() && dom_.start_object(n); }
-    bool end_object() { return Leave() && dom_.end_object(); }
-    bool start_array(std::size_t n) { return Enter() && dom_.start_array(n); }
-    bool end_array() { return Leave() && dom_.end_array(); }
+    bool start_object(std::size_t) { return Enter(); }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t) { return Enter(); }
+    bool end_array() { return Leave(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
         result.errorOffset = position;  // it counts the byte it stopped at
         return false;
     }
 
 private:
-    nlohmann::detail::json_sax_dom_parser<json> dom_;
     int maxDepth_;
     int depth_ = 0;
     bool Enter() {
@@ -105,15 +94,21 @@ bool NestedDeeperThan(std::string_view text, int maxDepth) {
 
 JsonTextParse ParseJsonText(std::string_view text, json& out, int maxDepth) {
     const TextPosition begin{text.data()}, end{text.data() + text.size()};
-    BoundedBuild build(out, maxDepth);
-    build.result.parsed = json::sax_parse(begin, end, &build);
-    if (!build.result.parsed) {
+    // The text is followed first without building anything, and the document is built from text
+    // that parsed: most fuzzed text breaks, and what was built of it before the break was built
+    // and dropped for nothing.
+    BoundedCheck check(maxDepth);
+    check.result.parsed = json::sax_parse(begin, end, &check);
+    if (!check.result.parsed) {
         out = json(json::value_t::discarded);
         // The parser follows the nesting only as far as it read: the rest of broken text is
         // scanned for it (scanning every text took a tenth of a fuzzed input).
-        build.result.tooDeep = build.result.tooDeep || NestedDeeperThan(text, maxDepth);
+        check.result.tooDeep = check.result.tooDeep || NestedDeeperThan(text, maxDepth);
+        return check.result;
     }
-    return build.result;
+    nlohmann::detail::json_sax_dom_parser<json> builder(out, false);
+    json::sax_parse(begin, end, &builder);
+    return check.result;
 }
 
 }  // namespace engine
