@@ -43,12 +43,7 @@ void UIHpBar::BuildParts() {
     if (!engine::InstantiateInto(*parts, object())) return;
     const UIHpBarParts* built = GetComponent<UIHpBarParts>();
     if (!built) return;
-    background = built->background;
-    filled = built->filled;
-    DeadIcon = built->DeadIcon;
-    DeadIconMax = built->DeadIconMax;
-    anim = built->anim;
-    animLev = built->animLev;
+    TakeImagesOf(*built);
     if (engine::Image* fill = filled.get()) fill->fillAmount = amount_;
     SetShown(background, BarWanted());
 }
@@ -119,14 +114,8 @@ void UIHpBar::FaceCamera() {
     object().SetRotation(cam->rotation() * kHalfTurn);
 }
 
-ENGINE_COMPONENT(UIHpBar, engine::Component) {
+ENGINE_COMPONENT(UIHpBar, UIHpBarImages) {
     t.Field("parts", &UIHpBar::parts);
-    t.Field("background", &UIHpBar::background);
-    t.Field("filled", &UIHpBar::filled);
-    t.Field("DeadIcon", &UIHpBar::DeadIcon);
-    t.Field("DeadIconMax", &UIHpBar::DeadIconMax);
-    t.Field("anim", &UIHpBar::anim);
-    t.Field("animLev", &UIHpBar::animLev);
     t.Field("canvas", &UIHpBar::canvas);
     t.Field("onlyWhenHurt", &UIHpBar::onlyWhenHurt);
 }

@@ -1,16 +1,13 @@
 #pragma once
 #include "engine/assets/Asset.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "ui/UIHpBarImages.h"
 
 namespace engine {
 class Canvas;
-class Image;
 class SceneObject;
 class Template;
 }  // namespace engine
-class DOScaleAnim;
-class DOYLevitationLocal;
 
 // The health bar over a character, on a small world-space canvas in the character's template.
 // Shown only while a level runs, always parallel to the screen; a dead enemy shows a respawn
@@ -18,15 +15,9 @@ class DOYLevitationLocal;
 // bar stays out of sight, so a bunched horde does not draw one long bar over its heads.
 // The images are authored below it, or come from the parts template (UIHpBarParts at its root),
 // built onto its object the first time the bar or the icon shows: most of a horde's bars never do.
-class UIHpBar : public engine::Component {
+class UIHpBar : public UIHpBarImages {
 public:
     engine::AssetRef<engine::Template> parts;
-    engine::Ref<engine::Image> background;
-    engine::Ref<engine::Image> filled;
-    engine::Ref<engine::Image> DeadIcon;
-    engine::Ref<engine::Image> DeadIconMax;
-    engine::Ref<DOScaleAnim> anim;
-    engine::Ref<DOYLevitationLocal> animLev;
     engine::Ref<engine::Canvas> canvas;
     bool respawnIcon = false;
     bool onlyWhenHurt = false;
